@@ -1,0 +1,18 @@
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "random.h"
+#include "tune.h"
+
+// One form of the console services. The two forms differ in exactly these four points.
+struct Form {
+  std::string_view suffix;        // of the executable's name: "" or "-2"
+  int (*box_colour)(int colour);  // the colour drawn for a fill_box colour other than -1
+  bool int16_sums_wrap;
+  NoteTable notes;
+  std::unique_ptr<RandomGenerator> (*make_generator)();
+};
+
+extern const Form first_form;
+extern const Form second_form;

@@ -1,0 +1,48 @@
+#pragma once
+#include <concepts>
+#include <cstdint>
+
+// The programs' 16-bit signed integer. Storing a value outside -32768..32767 stops the program
+// with "Overflow"; a sum or difference that leaves the range does so too, or wraps around,
+// as the active form of the console services rules.
+class Int16 {
+ public:
+  constexpr Int16() = default;
+  Int16(int value);  // NOLINT(google-explicit-constructor): stores like an assignment
+  Int16(float) = delete;
+  Int16(double) = delete;
+
+  int value() const { return value_; }
+  operator int() const { return value_; }  // NOLINT(google-explicit-constructor)
+
+  friend Int16 operator+(Int16 a, Int16 b) { return sum(a.value_ + b.value_); }
+  friend Int16 operator-(Int16 a, Int16 b) { return sum(a.value_ - b.value_); }
+  template <std::integral T>
+  friend Int16 operator+(Int16 a, T b) {
+    return a + Int16(static_cast<int>(b));
+  }
+  template <std::integral T>
+  friend Int16 operator-(Int16 a, T b) {
+    return a - Int16(static_cast<int>(b));
+  }
+
+ private:
+  static Int16 sum(int exact);
+  std::int16_t value_ = 0;
+};
+
+// Stores a real into a 16-bit integer: rounded to the nearest, halves to even.
+Int16 to_int16(double real);
+
+// Whether 16-bit sums wrap (true) or stop with "Overflow" (false) on this thread while the
+// object lives.
+class Int16SumRule {
+ public:
+  explicit Int16SumRule(bool wraps);
+  ~Int16SumRule();
+  Int16SumRule(const Int16SumRule&) = delete;
+  Int16SumRule& operator=(const Int16SumRule&) = delete;
+
+ private:
+  bool outer_;
+};

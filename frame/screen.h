@@ -1,0 +1,41 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+inline constexpr int screen_width = 640;
+inline constexpr int screen_height = 480;
+inline constexpr int glyph_width = 8;
+inline constexpr int glyph_height = 16;
+inline constexpr int text_columns = screen_width / glyph_width;  // 80
+inline constexpr int text_rows = screen_height / glyph_height;   // 30
+
+// The standard VGA default palette, as 0xRRGGBB.
+inline constexpr std::array<std::uint32_t, 16> vga_palette{
+    0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa, 0xaa5500, 0xaaaaaa,
+    0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff};
+
+// The code page 437 VGA font: 16 rows of 8 pixels per character, high bit leftmost.
+extern const std::array<std::array<std::uint8_t, glyph_height>, 256> vga_font;
+
+// The 640 x 480 framebuffer of colour numbers 0-15 with its text layer of 8 x 16 cells.
+class Screen {
+ public:
+  Screen() : pixels_(screen_width * screen_height, 0) {}
+
+  void clear() { std::fill(pixels_.begin(), pixels_.end(), 0); }
+  // Fills the rectangle between two corners, both included, in any order; what lies off the
+  // screen is clipped. Returns the number of pixels drawn.
+  long fill(long x1, long y1, long x2, long y2, int colour);
+  // Draws a character cell opaque: glyph pixels in the colour, the rest colour 0. Text row and
+  // column count from 1.
+  void draw_char(int row, int column, std::uint8_t ch, int colour);
+  // Moves text rows first+1..last up by one row and blanks row last.
+  void scroll_text_rows(int first, int last);
+
+  int at(int x, int y) const { return pixels_[y * screen_width + x]; }
+  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+
+ private:
+  std::vector<std::uint8_t> pixels_;
+};

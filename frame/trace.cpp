@@ -1,0 +1,163 @@
+#include "trace.h"
+
+#include <charconv>
+
+std::string quoted(std::string_view text) {
+  static constexpr char hex[] = "0123456789abcdef";
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (b >= 32 && b <= 126) {
+      out += c;
+    } else {
+      out += "\\x";
+      out += hex[b >> 4];
+      out += hex[b & 15];
+    }
+  }
+  return out + '"';
+}
+
+std::string real_text(float value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+TracingConsole::TracingConsole(Console& inner, std::ostream* out, BeforeOperation before)
+    : inner_(inner), out_(out), before_(std::move(before)) {}
+
+void TracingConsole::write(const std::string& line) {
+  if (out_) *out_ << line << '\n';
+}
+
+void TracingConsole::finish(std::string_view last_line) {
+  write(std::string(last_line));
+  if (out_) out_->flush();
+}
+
+// Runs one operation; `call` performs it and writes its line. An operation that blocks ends the
+// trace with "blocked" and its name.
+template <class Call>
+auto TracingConsole::traced(std::string_view name, Call call) {
+  if (before_) before_(++count_);
+  try {
+    return call();
+  } catch (const Blocked&) {
+    finish("blocked " + std::string(name));
+    throw;
+  }
+}
+
+void TracingConsole::open_screen() {
+  traced("open_screen", [&] {
+    inner_.open_screen();
+    write("open_screen");
+  });
+}
+
+void TracingConsole::set_text_colour(int colour) {
+  traced("set_text_colour", [&] {
+    inner_.set_text_colour(colour);
+    write("set_text_colour " + std::to_string(colour));
+  });
+}
+
+void TracingConsole::print_line(std::string_view text) {
+  traced("print_line", [&] {
+    inner_.print_line(text);
+    write("print_line " + quoted(text));
+  });
+}
+
+void TracingConsole::clear_screen() {
+  traced("clear_screen", [&] {
+    inner_.clear_screen();
+    write("clear_screen");
+  });
+}
+
+void TracingConsole::fill_box(float x1, float y1, float x2, float y2, Int16 colour) {
+  traced("fill_box", [&] {
+    inner_.fill_box(x1, y1, x2, y2, colour);
+    write("fill_box " + real_text(x1) + ' ' + real_text(y1) + ' ' + real_text(x2) + ' ' +
+          real_text(y2) + ' ' + std::to_string(colour.value()));
+  });
+}
+
+void TracingConsole::beep() {
+  traced("beep", [&] {
+    inner_.beep();
+    write("beep");
+  });
+}
+
+void TracingConsole::play_tune(std::string_view notes) {
+  traced("play_tune", [&] {
+    inner_.play_tune(notes);
+    write("play_tune " + quoted(notes));
+  });
+}
+
+void TracingConsole::wait_key() {
+  traced("wait_key", [&] {
+    inner_.wait_key();
+    write("wait_key");
+  });
+}
+
+Key TracingConsole::poll_key() {
+  return traced("poll_key", [&] {
+    Key key = inner_.poll_key();
+    write("poll_key " + quoted(key));
+    return key;
+  });
+}
+
+Key TracingConsole::read_key() {
+  return traced("read_key", [&] {
+    Key key = inner_.read_key();
+    write("read_key " + quoted(key));
+    return key;
+  });
+}
+
+NumberEntry TracingConsole::enter_number(std::string_view prompt) {
+  return traced("prompt_number", [&] {
+    NumberEntry entry = inner_.enter_number(prompt);
+    write("prompt_number " + quoted(prompt) + ' ' + quoted(entry.text) + ' ' +
+          real_text(entry.value));
+    return entry;
+  });
+}
+
+float TracingConsole::random_unit() {
+  return traced("random_unit", [&] {
+    const float v = inner_.random_unit();
+    write("random_unit " + real_text(v));
+    return v;
+  });
+}
+
+void TracingConsole::seed_from_clock() {
+  traced("seed_from_clock", [&] {
+    inner_.seed_from_clock();
+    write("seed_from_clock");
+  });
+}
+
+void TracingConsole::close_program() {
+  traced("end_program", [&] { write("end_program"); });
+  if (out_) out_->flush();
+  inner_.close_program();
+}
+
+void TracingConsole::report_error(const RunTimeError& error, std::string_view program) {
+  traced("error", [&] {
+    write("error " + quoted(error.message));
+    inner_.report_error(error, program);
+  });
+}

@@ -1,0 +1,22 @@
+#include "run_in_window.h"
+
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+
+#include "frame/console_services.h"
+#include "window_platform.h"
+
+int run_in_window(const std::string& executable, std::string_view program_name, Program program,
+                  const Form& form) {
+  KeyBuffer keys;
+  std::unique_ptr<WindowPlatform> platform;
+  try {
+    platform = std::make_unique<WindowPlatform>(keys, executable);
+  } catch (const std::runtime_error& e) {
+    std::cerr << executable << ": " << e.what() << '\n';
+    return 1;
+  }
+  ConsoleServices services(form, *platform, keys);
+  return run_program(services, form, program_name, program);
+}

@@ -1,0 +1,271 @@
+#include "window_platform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <stdexcept>
+
+namespace {
+using namespace std::chrono_literals;
+
+constexpr auto refresh = 1s / 60;        // how often a changing picture is shown
+constexpr auto event_check = 10ms;       // how often events are taken while nothing waits
+constexpr auto pace_slack = 20ms;        // lateness of a wait that the pace makes up for
+constexpr auto least_wait = 2ms;         // shorter pace debts are carried, not waited for
+constexpr auto drain_allowance = 500ms;  // how long the audio may lag behind the clock
+constexpr double volume = 0.2;
+
+bool is_modifier(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+    case SDLK_LALT:
+    case SDLK_RALT:
+    case SDLK_LGUI:
+    case SDLK_RGUI:
+    case SDLK_MODE:
+    case SDLK_CAPSLOCK:
+    case SDLK_NUMLOCKCLEAR:
+    case SDLK_SCROLLLOCK:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The key of a key that yields no text: control keys, extended keys and Ctrl with a letter.
+Key key_of(const SDL_Keysym& k) {
+  switch (k.sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return Key(1, enter_key);
+    case SDLK_BACKSPACE:
+      return Key(1, backspace_key);
+    case SDLK_TAB:
+      return Key(1, tab_key);
+    case SDLK_ESCAPE:
+      return Key(1, escape_key);
+    case SDLK_UP:
+      return extended_key(scan::up);
+    case SDLK_DOWN:
+      return extended_key(scan::down);
+    case SDLK_LEFT:
+      return extended_key(scan::left);
+    case SDLK_RIGHT:
+      return extended_key(scan::right);
+    case SDLK_HOME:
+      return extended_key(scan::home);
+    case SDLK_END:
+      return extended_key(scan::end);
+    case SDLK_PAGEUP:
+      return extended_key(scan::page_up);
+    case SDLK_PAGEDOWN:
+      return extended_key(scan::page_down);
+    case SDLK_INSERT:
+      return extended_key(scan::insert);
+    case SDLK_DELETE:
+      return extended_key(scan::del);
+    case SDLK_F11:
+      return extended_key(scan::f11);
+    case SDLK_F12:
+      return extended_key(scan::f12);
+    default:
+      break;
+  }
+  if (k.sym >= SDLK_F1 && k.sym <= SDLK_F10) return extended_key(scan::f1 + (k.sym - SDLK_F1));
+  if ((k.mod & KMOD_CTRL) && k.sym >= SDLK_a && k.sym <= SDLK_z) {
+    return Key(1, static_cast<char>(k.sym - SDLK_a + 1));
+  }
+  return {};  // printable keys arrive as text
+}
+
+int whole_scale() {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  return std::max(1, std::min(usable.w / screen_width, usable.h / screen_height));
+}
+}  // namespace
+
+WindowPlatform::WindowPlatform(KeyBuffer& keys, const std::string& title)
+    : Platform(keys), rgb_(screen_width * screen_height) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  const int scale = whole_scale();
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             screen_width * scale, screen_height * scale, SDL_WINDOW_RESIZABLE);
+  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_) {
+    SDL_RenderSetLogicalSize(renderer_, screen_width, screen_height);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 screen_width, screen_height);
+  }
+  if (!texture_) {
+    const std::string reason = std::string("cannot open a window: ") + SDL_GetError();
+    close();
+    throw std::runtime_error(reason);
+  }
+  open_audio();
+  last_pump_ = draw_deadline_ = Clock::now();
+}
+
+WindowPlatform::~WindowPlatform() {
+  close();
+}
+
+void WindowPlatform::open_audio() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  SDL_AudioSpec want{};
+  want.freq = 44100;
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = 512;
+  SDL_AudioSpec have{};
+  audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (audio_ == 0) return;
+  audio_rate_ = have.freq;
+  SDL_PauseAudioDevice(audio_, 0);
+}
+
+void WindowPlatform::close() {
+  if (audio_) SDL_CloseAudioDevice(audio_);
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (window_) SDL_Quit();
+  audio_ = 0;
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+}
+
+void WindowPlatform::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      close();
+      throw ProgramEnd{};
+    case SDL_KEYDOWN: {
+      ++key_downs_;
+      if (is_modifier(event.key.keysym.sym)) break;
+      const Key key = key_of(event.key.keysym);
+      if (!key.empty()) keys_.type(key);
+      break;
+    }
+    case SDL_TEXTINPUT:
+      for (const char* c = event.text.text; *c; ++c) {
+        if (*c >= 32 && *c <= 126) keys_.type(Key(1, *c));  // the text of one printable key
+      }
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        dirty_ = true;
+        present();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowPlatform::take_typed_keys() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handle(event);
+  last_pump_ = Clock::now();
+}
+
+void WindowPlatform::await_key_down() {
+  const long before = key_downs_;
+  SDL_Event event;
+  while (key_downs_ == before) {
+    if (SDL_WaitEvent(&event)) handle(event);
+  }
+  take_typed_keys();  // the text of the key that went down follows it
+}
+
+void WindowPlatform::wait_until(Clock::time_point deadline) {
+  SDL_Event event;
+  for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now);
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(left.count()))) handle(event);
+  }
+  take_typed_keys();
+}
+
+void WindowPlatform::present() {
+  if (!screen_ || !dirty_ || !texture_) return;
+  const auto& pixels = screen_->pixels();
+  std::transform(pixels.begin(), pixels.end(), rgb_.begin(),
+                 [](std::uint8_t c) { return 0xff000000u | vga_palette[c & 15]; });
+  SDL_UpdateTexture(texture_, nullptr, rgb_.data(), screen_width * 4);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+  dirty_ = false;
+  last_present_ = Clock::now();
+}
+
+void WindowPlatform::show(const Screen& screen, bool waiting) {
+  screen_ = &screen;
+  dirty_ = true;
+  const auto now = Clock::now();
+  if (waiting || now - last_present_ >= refresh) present();
+  if (now - last_pump_ >= event_check) take_typed_keys();
+}
+
+void WindowPlatform::drawn(long pixels) {
+  const auto now = Clock::now();
+  const auto cost = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(pixels / fill_rate));
+  draw_deadline_ = std::max(draw_deadline_, now - pace_slack) + cost;
+  if (draw_deadline_ - now < least_wait) return;
+  present();
+  wait_until(draw_deadline_);
+}
+
+void WindowPlatform::sound(std::span<const Tone> tones) {
+  double seconds = 0;
+  for (const Tone& t : tones) seconds += t.seconds;
+  const auto start = Clock::now();
+  const auto over =
+      start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  if (audio_) {
+    std::vector<std::int16_t> samples;
+    double phase = 0;  // in cycles
+    for (const Tone& t : tones) {
+      const auto count = static_cast<long>(std::lround(t.seconds * audio_rate_));
+      for (long i = 0; i < count; ++i) {
+        const bool high = t.hz > 0 && phase < 0.5;
+        samples.push_back(t.hz > 0 ? static_cast<std::int16_t>((high ? 1 : -1) * volume * 32767)
+                                   : 0);
+        phase += t.hz / audio_rate_;
+        phase -= std::floor(phase);
+      }
+    }
+    SDL_QueueAudio(audio_, samples.data(), static_cast<Uint32>(samples.size() * 2));
+  }
+  wait_until(over);
+  while (audio_ && SDL_GetQueuedAudioSize(audio_) > 0 && Clock::now() < over + drain_allowance) {
+    wait_until(Clock::now() + 2ms);
+  }
+}
+
+void WindowPlatform::pause(double seconds) {
+  wait_until(Clock::now() +
+             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
+}
+
+std::uint32_t WindowPlatform::clock_seed() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t t = std::chrono::system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&t, &local);
+  const auto centis =
+      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000 /
+      10;
+  return static_cast<std::uint32_t>(
+      (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) * 100 + centis);
+}

@@ -1,0 +1,40 @@
+#include "traced_run.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tools/catalog.h"
+#include "tools/headless_run.h"
+
+std::vector<std::string> TracedRun::starting(std::string_view prefix) const {
+  std::vector<std::string> out;
+  for (const auto& l : lines) {
+    if (l.starts_with(prefix)) out.push_back(l);
+  }
+  return out;
+}
+
+std::size_t TracedRun::find(std::string_view line, std::size_t from) const {
+  for (std::size_t i = from; i < lines.size(); ++i) {
+    if (lines[i] == line) return i;
+  }
+  return lines.size();
+}
+
+TracedRun run_traced(std::string_view executable, HeadlessOptions options) {
+  const auto exe = find_executable(executable);
+  if (!exe) throw std::invalid_argument("no executable " + std::string(executable));
+  std::ostringstream trace;
+  HeadlessRun run = run_headless(*exe, options, &trace);
+  TracedRun out{run.status, {}, run.screen};
+  std::istringstream in(trace.str());
+  for (std::string line; std::getline(in, line);) out.lines.push_back(line);
+  return out;
+}
+
+HeadlessOptions options_of(const std::vector<std::string>& flags) {
+  std::vector<std::string> args{"x"};
+  args.insert(args.end(), flags.begin(), flags.end());
+  return parse_headless_options(args);
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/screen.h"
+#include "tools/headless_options.h"
+
+// A headless run of an executable with its trace split into lines.
+struct TracedRun {
+  int status;
+  std::vector<std::string> lines;
+  Screen screen;
+
+  // The lines that start with `prefix` (an operation name, say), in order.
+  std::vector<std::string> starting(std::string_view prefix) const;
+  // The index of the first line equal to `line` at or after `from`, or lines.size().
+  std::size_t find(std::string_view line, std::size_t from = 0) const;
+};
+
+// Runs `executable` ("murvane", "ostrel-2", ...) headless with `options` (its name is ignored).
+TracedRun run_traced(std::string_view executable, HeadlessOptions options = {});
+
+// Options from the headless runner's own flags, for instance {"--keys", "x", "--seed", "7"}.
+HeadlessOptions options_of(const std::vector<std::string>& flags);

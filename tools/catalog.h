@@ -1,0 +1,16 @@
+#pragma once
+#include <optional>
+#include <string_view>
+
+#include "frame/form.h"
+#include "frame/run_program.h"
+
+// An executable: a program linked against one form of the console services.
+struct Executable {
+  std::string_view program_name;
+  Program program;
+  const Form* form;
+};
+
+// The executable of a name such as "murvane" or "murvane-2".
+std::optional<Executable> find_executable(std::string_view name);

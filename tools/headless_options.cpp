@@ -1,0 +1,90 @@
+#include "headless_options.h"
+
+#include <charconv>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "tools/key_script.h"
+
+namespace {
+long whole_number(const std::string& text, const std::string& what, long lowest, long highest) {
+  long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || value < lowest ||
+      value > highest) {
+    throw std::invalid_argument(what + " must be a whole number from " + std::to_string(lowest) +
+                                " to " + std::to_string(highest) + ", not \"" + text + "\"");
+  }
+  return value;
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  if (!(in && text << in.rdbuf())) throw std::invalid_argument("cannot read " + path);
+  return text.str();
+}
+}  // namespace
+
+std::deque<float> parse_random_values(std::string_view text) {
+  std::deque<float> values;
+  long line_number = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    auto end = text.find('\n', at);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(at, end - at);
+    at = end + 1;
+    ++line_number;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.empty()) continue;
+    float v = 0;
+    const auto [stop, error] = std::from_chars(line.data(), line.data() + line.size(), v);
+    if (error != std::errc{} || stop != line.data() + line.size() || !(v >= 0 && v < 1)) {
+      throw std::invalid_argument("--random line " + std::to_string(line_number) +
+                                  " is not a real from 0 up to 1: \"" + std::string(line) + "\"");
+    }
+    values.push_back(v);
+  }
+  return values;
+}
+
+HeadlessOptions parse_headless_options(const std::vector<std::string>& args) {
+  HeadlessOptions o;
+  bool named = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (!a.starts_with("--")) {
+      if (named) throw std::invalid_argument("more than one NAME: \"" + a + "\"");
+      o.name = a;
+      named = true;
+      continue;
+    }
+    if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
+    const std::string& v = args[++i];
+    if (a == "--seed") {
+      o.seed = static_cast<std::uint32_t>(
+          whole_number(v, "--seed", 0, std::numeric_limits<std::uint32_t>::max()));
+    } else if (a == "--random") {
+      o.randoms = parse_random_values(read_file(v));
+    } else if (a == "--keys") {
+      o.keys = parse_key_script(v);
+    } else if (a == "--press") {
+      const auto colon = v.find(':');
+      if (colon == std::string::npos) throw std::invalid_argument("--press needs N:SCRIPT");
+      o.presses.push_back(
+          {whole_number(v.substr(0, colon), "--press N", 1, std::numeric_limits<long>::max()),
+           parse_key_script(std::string_view(v).substr(colon + 1))});
+    } else if (a == "--trace") {
+      o.trace = v;
+    } else if (a == "--png") {
+      o.png = v;
+    } else if (a == "--max-ops") {
+      o.max_ops = whole_number(v, "--max-ops", 0, std::numeric_limits<long>::max());
+    } else {
+      throw std::invalid_argument("unknown option " + a);
+    }
+  }
+  if (!named) throw std::invalid_argument("no NAME given");
+  return o;
+}

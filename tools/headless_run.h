@@ -1,0 +1,18 @@
+#pragma once
+#include <ostream>
+
+#include "frame/screen.h"
+#include "tools/catalog.h"
+#include "tools/headless_options.h"
+
+inline constexpr int status_ended = 0, status_usage = 2, status_blocked = 3, status_limit = 4;
+
+struct HeadlessRun {
+  int status;     // status_ended, status_blocked or status_limit
+  Screen screen;  // as it was when the run ended
+};
+
+// Runs an executable's program against an in-memory screen, unpaced and deterministically,
+// writing its trace to `trace` when given.
+HeadlessRun run_headless(const Executable& executable, const HeadlessOptions& options,
+                         std::ostream* trace);
