@@ -13,21 +13,21 @@ bool fits(double v) {
 }
 }  // namespace
 
-Int16::Int16(int value) {
-  if (!fits(value)) run_time_error("Overflow");
-  value_ = static_cast<std::int16_t>(value);
+Int16::Raw Int16::stored(long long value) {
+  if (!fits(static_cast<double>(value))) run_time_error("Overflow");
+  return {static_cast<std::int16_t>(value)};
 }
 
 Int16 Int16::sum(int exact) {
-  if (fits(exact)) return Int16(exact);
+  if (fits(exact)) return Int16(Raw{static_cast<std::int16_t>(exact)});
   if (!sums_wrap) run_time_error("Overflow");
-  return Int16(static_cast<std::int16_t>(static_cast<std::uint16_t>(exact)));
+  return Int16(Raw{static_cast<std::int16_t>(static_cast<std::uint16_t>(exact))});
 }
 
 Int16 to_int16(double real) {
   const double whole = round_half_even(real);
   if (!fits(whole)) run_time_error("Overflow");  // NaN fails the test too
-  return Int16(static_cast<int>(whole));
+  return Int16(Int16::Raw{static_cast<std::int16_t>(whole)});
 }
 
 Int16SumRule::Int16SumRule(bool wraps) : outer_(sums_wrap) {

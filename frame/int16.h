@@ -8,9 +8,9 @@
 class Int16 {
  public:
   constexpr Int16() = default;
-  Int16(int value);  // NOLINT(google-explicit-constructor): stores like an assignment
-  Int16(float) = delete;
-  Int16(double) = delete;
+  // Stores a whole number like an assignment; a real must be stored with to_int16.
+  template <std::integral T>
+  Int16(T value) : Int16(stored(static_cast<long long>(value))) {}  // NOLINT
 
   int value() const { return value_; }
   operator int() const { return value_; }  // NOLINT(google-explicit-constructor)
@@ -27,7 +27,13 @@ class Int16 {
   }
 
  private:
+  struct Raw {
+    std::int16_t value;
+  };
+  explicit constexpr Int16(Raw raw) : value_(raw.value) {}
+  static Raw stored(long long value);
   static Int16 sum(int exact);
+  friend Int16 to_int16(double real);
   std::int16_t value_ = 0;
 };
 
