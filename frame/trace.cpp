@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-std::string quoted(std::string_view text) {
+std::string quote_text(std::string_view text) {
   static constexpr char hex[] = "0123456789abcdef";
   std::string out = "\"";
   for (const char c : text) {
@@ -69,7 +69,7 @@ void TracingConsole::set_text_colour(int colour) {
 void TracingConsole::print_line(std::string_view text) {
   traced("print_line", [&] {
     inner_.print_line(text);
-    write("print_line " + quoted(text));
+    write("print_line " + quote_text(text));
   });
 }
 
@@ -98,7 +98,7 @@ void TracingConsole::beep() {
 void TracingConsole::play_tune(std::string_view notes) {
   traced("play_tune", [&] {
     inner_.play_tune(notes);
-    write("play_tune " + quoted(notes));
+    write("play_tune " + quote_text(notes));
   });
 }
 
@@ -112,7 +112,7 @@ void TracingConsole::wait_key() {
 Key TracingConsole::poll_key() {
   return traced("poll_key", [&] {
     Key key = inner_.poll_key();
-    write("poll_key " + quoted(key));
+    write("poll_key " + quote_text(key));
     return key;
   });
 }
@@ -120,7 +120,7 @@ Key TracingConsole::poll_key() {
 Key TracingConsole::read_key() {
   return traced("read_key", [&] {
     Key key = inner_.read_key();
-    write("read_key " + quoted(key));
+    write("read_key " + quote_text(key));
     return key;
   });
 }
@@ -128,7 +128,7 @@ Key TracingConsole::read_key() {
 NumberEntry TracingConsole::enter_number(std::string_view prompt) {
   return traced("prompt_number", [&] {
     NumberEntry entry = inner_.enter_number(prompt);
-    write("prompt_number " + quoted(prompt) + ' ' + quoted(entry.text) + ' ' +
+    write("prompt_number " + quote_text(prompt) + ' ' + quote_text(entry.text) + ' ' +
           real_text(entry.value));
     return entry;
   });
@@ -157,7 +157,7 @@ void TracingConsole::close_program() {
 
 void TracingConsole::report_error(const RunTimeError& error, std::string_view program) {
   traced("error", [&] {
-    write("error " + quoted(error.message));
+    write("error " + quote_text(error.message));
     inner_.report_error(error, program);
   });
 }

@@ -46,7 +46,7 @@ class TracingConsole : public Console {
 // Trace formatting: texts in double quotes with code page 437 bytes outside 32-126 and the
 // quote and backslash escaped; reals in the shortest form that reads back as the same 32-bit
 // value.
-std::string quoted(std::string_view text);
+std::string quote_text(std::string_view text);
 std::string real_text(float value);
 
 // Thrown by a platform when the program waits for a key that nothing will give.

@@ -1,0 +1,142 @@
+// The title sequence, its keys, and the run-time error report.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "frame/console_services.h"
+#include "frame/headless_platform.h"
+#include "frame/run_program.h"
+#include "frame/trace.h"
+#include "tools/key_script.h"
+#include "traced_run.h"
+
+namespace {
+TEST(Title, PrintsBannerCreditsAndPromptThenTakesTheKey) {
+  const TracedRun run = run_traced("murvane", options_of({"--keys", "x", "--max-ops", "26"}));
+  const std::vector<std::string> expected{
+      "open_screen",
+      "print_line \"Trage-Groei Fractal Murvane\"",
+      "print_line \"Slow growth fractal\"",
+      "print_line \"Ref: COMPUTER RECREATONS by Torvelin,\"",
+      "print_line \"SCIENTIFIC AMERICAN December 1988\"",
+      "print_line \"" + std::string(42, '*') + "\"",
+      "print_line \"\"",
+      "print_line \"Druk toets om te stoppen/Press a key to stop\"",
+      "print_line \"" + std::string(44, '*') + "\"",
+      "print_line \"\"",
+      "print_line \"\"",
+      "print_line \"\"",
+      "print_line \"Fractals: a collection of five growth programs\"",
+      "print_line \"\"",
+      "print_line \"\"",
+      "print_line \"\"",
+      "set_text_colour 3",
+      "print_line \"     -> Toets/Key...\"",
+      "set_text_colour 15",
+      "play_tune \"o4l24d\"",
+      "wait_key",
+      "poll_key \"x\"",
+      "set_text_colour 12",
+      "clear_screen",
+      "seed_from_clock",
+      "fill_box 316 236 324 244 3",
+      "limit"};
+  EXPECT_EQ(run.lines, expected);
+}
+
+TEST(Title, TheKeyPromptLandsOnRowEightBelowTheBanner) {
+  const TracedRun run = run_traced("murvane");  // blocked in the wait: the title screen
+  ASSERT_EQ(run.lines.back(), "blocked wait_key");
+  long cyan = 0;
+  for (int y = 0; y < screen_height; ++y) {
+    for (int x = 0; x < screen_width; ++x) {
+      if (run.screen.at(x, y) != 3) continue;
+      ++cyan;
+      ASSERT_GE(y, 15 * 16) << "row 16 is 8 below the 8 banner lines";
+      ASSERT_LT(y, 16 * 16);
+    }
+  }
+  EXPECT_GT(cyan, 100);
+}
+
+TEST(Title, AModifierAloneEndsTheWaitAndLeavesTheBufferEmpty) {
+  const TracedRun run = run_traced("murvane", options_of({"--keys", "{shift}", "--max-ops", "28"}));
+  const std::size_t wait = run.find("wait_key");
+  ASSERT_LT(wait, run.lines.size());
+  EXPECT_EQ(run.lines[wait + 1], "poll_key \"\"");
+  EXPECT_EQ(run.lines[wait + 6], "poll_key \"\"");  // the first launch goes ahead
+  EXPECT_TRUE(run.lines[wait + 7].starts_with("random_unit"));
+}
+
+TEST(Title, AKeyTypedDuringTheBannerIsTakenAndTheWaitsKeyStopsTheGrowth) {
+  const TracedRun run = run_traced("murvane", options_of({"--press", "3:a", "--keys", "b"}));
+  EXPECT_EQ(run.status, 0);
+  const std::size_t wait = run.find("wait_key");
+  const std::vector<std::string> after(run.lines.begin() + wait, run.lines.end());
+  EXPECT_EQ(after, (std::vector<std::string>{"wait_key", "poll_key \"a\"", "set_text_colour 12",
+                                             "clear_screen", "seed_from_clock",
+                                             "fill_box 316 236 324 244 3", "poll_key \"b\"", "beep",
+                                             "end_program"}));
+}
+
+void overflowing(Console& console) {
+  console.open_screen();
+  console.print_line("counting");
+  const Operation op("count_up");
+  Int16 n = 32767;
+  n = n + 1;
+  console.print_line("wrapped to " + std::to_string(n.value()));
+  console.end_program();
+}
+
+struct ErrorRun {
+  int status;
+  std::string trace;
+  Screen screen;
+};
+
+ErrorRun run_overflowing(const Form& form, std::string_view script, std::string_view typed = "") {
+  KeyBuffer keys;
+  HeadlessPlatform platform(keys, parse_key_script(script), 0);
+  platform.type(parse_key_script(typed));
+  ConsoleServices services(form, platform, keys);
+  std::ostringstream trace;
+  TracingConsole tracer(services, &trace);
+  int status = -1;
+  try {
+    status = run_program(tracer, form, "demo", overflowing);
+  } catch (const Blocked&) {
+  }
+  return {status, trace.str(), services.screen()};
+}
+
+TEST(ErrorReport, StopsTheProgramWithTheMessageWhereAndAKey) {
+  const ErrorRun run = run_overflowing(first_form, "k");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.trace, "open_screen\nprint_line \"counting\"\nerror \"Overflow\"\nend_program\n");
+
+  KeyBuffer keys;
+  HeadlessPlatform platform(keys, {}, 0);
+  ConsoleServices expected(first_form, platform, keys);
+  expected.open_screen();
+  for (const char* line :
+       {"counting", "Overflow", "in demo, count_up", "Hit any key to return to system"}) {
+    expected.print_line(line);
+  }
+  EXPECT_EQ(run.screen.pixels(), expected.screen().pixels());
+}
+
+TEST(ErrorReport, DiscardsKeysTypedBeforeItAndWaitsForANewOne) {
+  const ErrorRun run = run_overflowing(first_form, "", "abc");
+  EXPECT_EQ(run.status, -1);
+  EXPECT_TRUE(run.trace.ends_with("error \"Overflow\"\nblocked error\n")) << run.trace;
+}
+
+TEST(ErrorReport, TheSecondFormWrapsInstead) {
+  const ErrorRun run = run_overflowing(second_form, "");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(
+      run.trace,
+      "open_screen\nprint_line \"counting\"\nprint_line \"wrapped to -32768\"\nend_program\n");
+}
+}  // namespace
