@@ -3,12 +3,15 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <string>
 
 namespace {
 bool is_digit(char c) {
   return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+bool is_exponent_mark(char c) {
+  return c == 'E' || c == 'e' || c == 'D' || c == 'd';
 }
 
 std::size_t skip_digits(std::string_view s, std::size_t at) {
@@ -35,8 +38,7 @@ std::optional<float> parse_number_entry(std::string_view entry) {
   }
   if (digits == 0) return std::nullopt;
   std::string text(s.substr(0, at));
-  if (at < s.size() && (std::toupper(static_cast<unsigned char>(s[at])) == 'E' ||
-                        std::toupper(static_cast<unsigned char>(s[at])) == 'D')) {
+  if (at < s.size() && is_exponent_mark(s[at])) {
     std::size_t exp = at + 1;
     if (exp < s.size() && (s[exp] == '+' || s[exp] == '-')) ++exp;
     const std::size_t exp_end = skip_digits(s, exp);
@@ -47,7 +49,9 @@ std::optional<float> parse_number_entry(std::string_view entry) {
   }
   if (at != s.size()) return std::nullopt;
 
-  const double value = std::strtod(text.c_str(), nullptr);  // digits only: no locale surprises
-  if (!(std::fabs(value) <= std::numeric_limits<float>::max())) return std::nullopt;
-  return static_cast<float>(value);
+  // Rounded once, straight to a 32-bit real: a value that rounds to the largest real is kept,
+  // one beyond it comes back infinite. The programs keep the C locale, so the point is '.'.
+  const float value = std::strtof(text.c_str(), nullptr);
+  if (std::isinf(value)) return std::nullopt;
+  return value;
 }
