@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <fstream>
 #include <sstream>
+
+#include "frame/trace.h"
 
 #include "tools/catalog.h"
 #include "tools/headless_run.h"
@@ -37,4 +42,13 @@ HeadlessOptions options_of(const std::vector<std::string>& flags) {
   std::vector<std::string> args{"x"};
   args.insert(args.end(), flags.begin(), flags.end());
   return parse_headless_options(args);
+}
+
+std::string random_file(const std::vector<float>& values) {
+  static int made = 0;
+  const std::string path = ::testing::TempDir() + "random_" + std::to_string(getpid()) + "_" +
+                           std::to_string(++made) + ".txt";
+  std::ofstream out(path);
+  for (const float v : values) out << real_text(v) << '\n';
+  return path;
 }
