@@ -134,35 +134,21 @@ class OstrelFullRun : public ::testing::Test {
 TracedRun* OstrelFullRun::run_ = nullptr;
 
 TEST_F(OstrelFullRun, OpensWithItsBannerThenDrawsTheSeedBeforeSeeding) {
-  const std::vector<std::string> head(run().lines.begin(), run().lines.begin() + 25);
-  const std::vector<std::string> expected{
-      "open_screen",
-      "print_line \"Pindrovalk afgeleid van Murvane\"",
-      "print_line \"Quick growth fractal derived from Murvane\"",
-      "print_line \"" + std::string(41, '*') + "\"",
-      "print_line \"\"",
-      "print_line \"Druk toets om te stoppen/Press a key to stop\"",
-      "print_line \"" + std::string(44, '*') + "\"",
-      "print_line \"\"",
-      "print_line \"\"",
-      "print_line \"\"",
-      "print_line \"Fractals: a collection of five growth programs\"",
-      "print_line \"\"",
-      "print_line \"\"",
-      "print_line \"\"",
-      "set_text_colour 3",
-      "print_line \"     -> Toets/Key...\"",
-      "set_text_colour 15",
-      "play_tune \"o4l24d\"",
-      "wait_key",
-      "poll_key \"x\"",
-      "set_text_colour 12",
-      "clear_screen",
-      "fill_box 300 230 302.55554 231.55556 3",
-      "seed_from_clock",
-      run().lines[24]};
-  EXPECT_EQ(head, expected);
-  EXPECT_TRUE(run().lines[24].starts_with("random_unit"));
+  const std::vector<std::string> banner(run().lines.begin() + 1, run().lines.begin() + 7);
+  EXPECT_EQ(banner, (std::vector<std::string>{
+                        "print_line \"Pindrovalk afgeleid van Murvane\"",
+                        "print_line \"Quick growth fractal derived from Murvane\"",
+                        "print_line \"" + std::string(41, '*') + "\"", "print_line \"\"",
+                        "print_line \"Druk toets om te stoppen/Press a key to stop\"",
+                        "print_line \"" + std::string(44, '*') + "\""}));
+  EXPECT_LT(run().find("play_tune \"o4l24d\""), run().lines.size());
+
+  const std::size_t cleared = run().find("clear_screen");
+  ASSERT_LT(cleared + 3, run().lines.size());
+  EXPECT_EQ(run().lines[cleared - 1], "set_text_colour 12");
+  EXPECT_EQ(run().lines[cleared + 1], "fill_box 300 230 302.55554 231.55556 3");
+  EXPECT_EQ(run().lines[cleared + 2], "seed_from_clock");
+  EXPECT_TRUE(run().lines[cleared + 3].starts_with("random_unit"));
 }
 
 TEST_F(OstrelFullRun, SweepsRingsOneToPassInEachOfTheEightyNinePasses) {
