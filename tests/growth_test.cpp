@@ -16,7 +16,7 @@ namespace {
 const std::string prompt_line = "prompt_number \"Afmeting hokjes / Size cells (0=END) : \" ";
 const std::vector<float> colours_4_7_10_13{0.2f, 0.4f, 0.6f, 0.8f};
 constexpr float occupied = 0.9f;
-constexpr float free_cell = 0.1f;
+constexpr float free_cell = 0.5f;  // only a value above one half occupies a cell
 
 struct Box {
   float x1, y1, x2, y2;

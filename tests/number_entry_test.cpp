@@ -73,29 +73,32 @@ struct Typing {
   ConsoleServices console;
 };
 
-TEST(PromptNumber, EchoesAfterThePromptAndEndsOnTheNextRow) {
-  Typing t("12.5{enter}");
+struct TypedCase {
+  const char* keys;
+  const char* text;
+  float value;
+};
+
+class PromptNumberTyped : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(PromptNumberTyped, EchoesAfterThePromptAndEndsOnTheNextRow) {
+  const TypedCase c = GetParam();
+  Typing t(c.keys);
   const NumberEntry entry = t.enter();
-  EXPECT_EQ(entry.text, "12.5");
-  EXPECT_EQ(entry.value, 12.5f);
-  EXPECT_TRUE(t.row_shows(1, "Size? 12.5"));
+  EXPECT_EQ(entry.text, c.text);
+  EXPECT_EQ(entry.value, c.value);
+  EXPECT_TRUE(t.row_shows(1, std::string("Size? ") + c.text));
   t.console.print_line("X");
   EXPECT_TRUE(t.row_shows(2, "X"));
 }
 
-TEST(PromptNumber, BackspaceTakesBackTheLastCharacterButNeverThePrompt) {
-  Typing t("19{backspace}{backspace}{backspace}{left}{tab}{esc}7{enter}");
-  EXPECT_EQ(t.enter().text, "7");
-  EXPECT_TRUE(t.row_shows(1, "Size? 7"));
-}
-
-TEST(PromptNumber, AnEmptyEntryIsZero) {
-  Typing t("{enter}");
-  const NumberEntry entry = t.enter();
-  EXPECT_EQ(entry.text, "");
-  EXPECT_EQ(entry.value, 0.0f);
-  EXPECT_TRUE(t.row_shows(1, "Size? "));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Entries, PromptNumberTyped,
+    ::testing::Values(TypedCase{"12.5{enter}", "12.5", 12.5f}, TypedCase{"{enter}", "", 0.0f},
+                      // Backspace takes back the last character but never the prompt; other
+                      // control and extended keys do not edit.
+                      TypedCase{"19{backspace}{backspace}{backspace}{left}{tab}{esc}7{enter}", "7",
+                                7.0f}));
 
 TEST(PromptNumber, ARefusedEntryGetsRedoFromStartOnARowOfItsOwnAndThePromptAgain) {
   Typing t("1,5{enter}2x{enter}-4{enter}");
