@@ -1,6 +1,7 @@
 // telvask through the headless runner: scripted scatters and steps force every path.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <set>
 #include <string>
 #include <vector>
@@ -73,7 +74,6 @@ struct Script {
 
 struct Sweep {
   std::size_t first_line;  // its key check
-  std::string key;
   std::vector<std::string> boxes;
 };
 
@@ -82,7 +82,7 @@ std::vector<Sweep> sweeps_of(const TracedRun& run) {
   std::vector<Sweep> sweeps;
   for (std::size_t i = run.find("clear_screen"); i < run.lines.size(); ++i) {
     const std::string& line = run.lines[i];
-    if (line.starts_with("poll_key ")) sweeps.push_back({i, line.substr(9), {}});
+    if (line.starts_with("poll_key ")) sweeps.push_back({i, {}});
     if (line.starts_with("fill_box ") && !sweeps.empty()) sweeps.back().boxes.push_back(line);
   }
   return sweeps;
@@ -99,7 +99,7 @@ int centre_colour(const Screen& screen, Cell c) {
   return screen.at(10 * c.u + 5, 5 * c.v + 2);
 }
 
-TEST(TelvaskScatter, ATakenCellIsDrawnAgainForTheSameParticle) {
+TEST(TelvaskScatter, ATakenCellIsTriedAgainWithANewDraw) {
   std::vector<Cell> scatter = particles_with({{40, 20}});
   scatter.insert(scatter.begin() + 1, Cell{40, 20});
   const Script script{scatter, ""};
@@ -240,8 +240,8 @@ INSTANTIATE_TEST_SUITE_P(BothForms, TelvaskCompletion, ::testing::Values("telvas
                          });
 
 TEST(TelvaskGrid, MembersFarBelowTheBottomEdgeFindNoParticle) {
-  // The line of 23 members of the way down goes on to the bottom row, its last member 22 rows
-  // below it, well past the grid's margin.
+  // The leading member's walk down leaves a line of 23 members, which goes on down to row 91:
+  // its last member then lies 22 rows below the screen grid, past the margin of 10.
   std::vector<Cell> line;
   for (int v = 48; v <= 90; v += 2) line.push_back({32, v});
   const TracedRun run = Script{particles_with(line), std::string(23 + 23, 'D')}.run();
@@ -255,7 +255,7 @@ TEST(TelvaskGrid, MembersFarBelowTheBottomEdgeFindNoParticle) {
 
 struct KeyCase {
   const char* name;
-  std::size_t sweep;  // 0: the key comes during the scatter
+  std::size_t sweep;  // the key comes while this sweep draws; 0: during the scatter
 };
 
 class TelvaskKey : public ::testing::TestWithParam<KeyCase> {};
