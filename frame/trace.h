@@ -33,8 +33,8 @@ class TracingConsole : public Console {
   void finish(std::string_view last_line);
 
  private:
-  template <class Call>
-  auto traced(std::string_view name, Call call);
+  template <class Call, class Line>
+  auto traced(std::string_view name, Call call, Line line);
   void write(const std::string& line);
 
   Console& inner_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <stdexcept>
 
@@ -89,25 +90,22 @@ int whole_scale() {
 }  // namespace
 
 WindowPlatform::WindowPlatform(KeyBuffer& keys, const std::string& title)
-    : Platform(keys), rgb_(screen_width * screen_height) {
+    : Platform(keys), shown_(screen_width * screen_height) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // Writing the window's pixels directly costs little; SDL's default of going through OpenGL
+  // costs several cores where that is software (llvmpipe, as on virtual displays).
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   const int scale = whole_scale();
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              screen_width * scale, screen_height * scale, SDL_WINDOW_RESIZABLE);
-  if (window_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_) {
-    SDL_RenderSetLogicalSize(renderer_, screen_width, screen_height);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 screen_width, screen_height);
-  }
-  if (!texture_) {
+  if (!window_) {
     const std::string reason = std::string("cannot open a window: ") + SDL_GetError();
-    close();
+    SDL_Quit();
     throw std::runtime_error(reason);
   }
+  fit_to_window();
   open_audio();
   last_pump_ = draw_deadline_ = Clock::now();
 }
@@ -131,15 +129,36 @@ void WindowPlatform::open_audio() {
 }
 
 void WindowPlatform::close() {
+  if (!window_) return;
   if (audio_) SDL_CloseAudioDevice(audio_);
-  if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
-  if (window_) SDL_Quit();
+  SDL_FreeSurface(frame_);
+  SDL_DestroyWindow(window_);
+  SDL_Quit();
   audio_ = 0;
-  texture_ = nullptr;
-  renderer_ = nullptr;
+  frame_ = nullptr;
   window_ = nullptr;
+}
+
+// Lays the screen out in the window at the largest size that keeps its aspect, centred.
+void WindowPlatform::fit_to_window() {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  SDL_FreeSurface(frame_);
+  frame_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_XRGB8888);
+  if (!frame_) throw std::runtime_error(std::string("cannot draw the window: ") + SDL_GetError());
+  const double scale = std::min(double(w) / screen_width, double(h) / screen_height);
+  picture_.w = std::max(1, static_cast<int>(screen_width * scale));
+  picture_.h = std::max(1, static_cast<int>(screen_height * scale));
+  picture_.x = (w - picture_.w) / 2;
+  picture_.y = (h - picture_.h) / 2;
+  source_column_.resize(picture_.w);
+  for (int x = 0; x < picture_.w; ++x) source_column_[x] = x * screen_width / picture_.w;
+  for (int i = 0; i < 16; ++i) {
+    colours_[i] = SDL_MapRGB(frame_->format, vga_palette[i] >> 16, (vga_palette[i] >> 8) & 255,
+                             vga_palette[i] & 255);
+  }
+  SDL_FillRect(frame_, nullptr, colours_[0]);
+  redraw_all_ = dirty_ = true;
 }
 
 void WindowPlatform::handle(const SDL_Event& event) {
@@ -160,11 +179,9 @@ void WindowPlatform::handle(const SDL_Event& event) {
       }
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        dirty_ = true;
-        present();
-      }
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fit_to_window();
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) redraw_all_ = dirty_ = true;
+      if (dirty_) present();
       break;
     default:
       break;
@@ -195,17 +212,41 @@ void WindowPlatform::wait_until(Clock::time_point deadline) {
   take_typed_keys();
 }
 
+// Draws the rows of the screen that changed since they were last shown, scaled to the picture.
 void WindowPlatform::present() {
-  if (!screen_ || !dirty_ || !texture_) return;
-  const auto& pixels = screen_->pixels();
-  std::transform(pixels.begin(), pixels.end(), rgb_.begin(),
-                 [](std::uint8_t c) { return 0xff000000u | vga_palette[c & 15]; });
-  SDL_UpdateTexture(texture_, nullptr, rgb_.data(), screen_width * 4);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  if (!screen_ || !dirty_) return;
   dirty_ = false;
   last_present_ = Clock::now();
+  const std::uint8_t* now = screen_->pixels().data();
+  const auto row_changed = [&](int y) {
+    return redraw_all_ ||
+           std::memcmp(now + y * screen_width, shown_.data() + y * screen_width, screen_width) != 0;
+  };
+  int first = 0, last = screen_height - 1;
+  while (first <= last && !row_changed(first)) ++first;
+  while (last >= first && !row_changed(last)) --last;
+  if (first > last) return;
+  redraw_all_ = false;
+  std::memcpy(shown_.data() + first * screen_width, now + first * screen_width,
+              (last - first + 1) * screen_width);
+
+  // The picture rows whose source row lies in first..last.
+  const int top = (first * picture_.h + screen_height - 1) / screen_height;
+  const int bottom = ((last + 1) * picture_.h + screen_height - 1) / screen_height;
+  for (int y = top; y < bottom; ++y) {
+    const std::uint8_t* source = now + (y * screen_height / picture_.h) * screen_width;
+    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(frame_->pixels) +
+                                                 (picture_.y + y) * frame_->pitch) +
+                picture_.x;
+    for (int x = 0; x < picture_.w; ++x) out[x] = colours_[source[source_column_[x]] & 15];
+  }
+  SDL_Surface* window_surface = SDL_GetWindowSurface(window_);
+  if (!window_surface) return;
+  SDL_Rect changed{0, picture_.y + top, frame_->w, bottom - top};
+  SDL_Rect target = changed;
+  if (top == 0 && bottom == picture_.h) changed = target = {0, 0, frame_->w, frame_->h};
+  SDL_BlitSurface(frame_, &changed, window_surface, &target);
+  SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
 }
 
 void WindowPlatform::show(const Screen& screen, bool waiting) {
@@ -221,9 +262,7 @@ void WindowPlatform::drawn(long pixels) {
   const auto cost = std::chrono::duration_cast<Clock::duration>(
       std::chrono::duration<double>(pixels / fill_rate));
   draw_deadline_ = std::max(draw_deadline_, now - pace_slack) + cost;
-  if (draw_deadline_ - now < least_wait) return;
-  present();
-  wait_until(draw_deadline_);
+  if (draw_deadline_ - now >= least_wait) wait_until(draw_deadline_);
 }
 
 void WindowPlatform::sound(std::span<const Tone> tones) {

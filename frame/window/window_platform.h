@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -37,16 +38,20 @@ class WindowPlatform : public Platform {
   void handle(const SDL_Event& event);
   void wait_until(Clock::time_point deadline);
   void present();
+  void fit_to_window();
   void open_audio();
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
+  SDL_Surface* frame_ = nullptr;             // the window's picture, in a format of our own
+  SDL_Rect picture_{};                       // where the 640 x 480 screen lies in it
+  std::vector<int> source_column_;           // of each pixel column of the picture
+  std::array<std::uint32_t, 16> colours_{};  // the palette in the frame's format
+  std::vector<std::uint8_t> shown_;          // the screen as last presented
+  bool redraw_all_ = true;
   SDL_AudioDeviceID audio_ = 0;
   int audio_rate_ = 0;
   const Screen* screen_ = nullptr;
   bool dirty_ = false;
-  std::vector<std::uint32_t> rgb_;
   Clock::time_point last_present_{};
   Clock::time_point last_pump_{};
   Clock::time_point draw_deadline_{};

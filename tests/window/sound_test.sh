@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The real sound path: a program in a window plays through SDL's disk audio driver, and the
+# samples it wrote are measured: the title tune, then the bell at the end.
+# usage: sound_test.sh BIN_DIR TONE_MEASURE EXECUTABLE TUNE_HZ
+source "$(dirname "$0")/display.sh"
+bin=$1 measure=$2 exe=$3 tune_hz=$4
+
+start_display
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" start_program "$bin/$exe"
+window=$(window_of "$exe") || fail "no window titled $exe"
+sleep 1
+press "$window" x
+sleep 0.5
+press "$window" y
+await_exit "$program_pid" 5
+[ "$exit_status" = 0 ] || fail "$exe ended with status $exit_status"
+
+"$measure" "$work/audio.raw" 44100 >"$work/tones"
+cat "$work/tones"
+[ "$(wc -l <"$work/tones")" = 2 ] || fail "expected the tune and the bell"
+within() { awk -v v="$1" -v want="$2" -v tol="$3" 'BEGIN { exit !(v >= want - tol && v <= want + tol) }'; }
+read -r _ length hz < <(sed -n 1p "$work/tones")
+within "$hz" "$tune_hz" "$(awk -v f="$tune_hz" 'BEGIN { print f / 100 }')" ||
+  fail "tune at $hz Hz, not $tune_hz"
+within "$length" 72.9 2 || fail "tune sounds for $length ms, not 73"
+read -r _ length hz < <(sed -n 2p "$work/tones")
+within "$hz" 800 8 || fail "bell at $hz Hz, not 800"
+within "$length" 200 3 || fail "bell sounds for $length ms, not 200"
+echo "tune $tune_hz Hz for 73 ms and the bell measured as played"
