@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -75,8 +76,11 @@ std::size_t stuck_after_set_up(const TracedRun& run) {
   return stuck;
 }
 
-std::vector<std::string> lines_from(const TracedRun& run, std::size_t from, std::size_t count) {
-  const auto first = run.lines.begin() + static_cast<long>(std::min(from, run.lines.size()));
+// Up to `count` lines from line `from`; all the rest by default.
+std::vector<std::string> lines_from(const TracedRun& run, std::size_t from,
+                                    std::size_t count = SIZE_MAX) {
+  from = std::min(from, run.lines.size());
+  const auto first = run.lines.begin() + static_cast<long>(from);
   return {first, first + static_cast<long>(std::min(count, run.lines.size() - from))};
 }
 
@@ -255,7 +259,7 @@ TEST_F(DaskirSticking, AKeyIsSeenOnlyAfterTheNextSticking) {
   EXPECT_EQ(stopped.status, 0);
   ASSERT_LT(third_stuck + 3, stopped.lines.size());
   EXPECT_EQ(lines_from(stopped, 0, third_stuck + 1), lines_from(run, 0, third_stuck + 1));
-  EXPECT_EQ(lines_from(stopped, third_stuck + 1, 4),
+  EXPECT_EQ(lines_from(stopped, third_stuck + 1),
             (std::vector<std::string>{"poll_key \"k\"", "beep", "end_program"}));
 }
 
@@ -301,7 +305,7 @@ TEST_P(DaskirEnd, EndsAfterFiveHundredStuckParticles) {
   EXPECT_EQ(stuck_after_set_up(run), 500u);
   EXPECT_EQ(polls, 500u);
   EXPECT_GT(lost, 0u);
-  EXPECT_EQ(lines_from(run, run.lines.size() - 3, 3),
+  EXPECT_EQ(lines_from(run, run.lines.size() - 3),
             (std::vector<std::string>{"poll_key \"\"", "beep", "end_program"}));
 }
 
