@@ -129,3 +129,11 @@ TEST(HeadlessRun, TheSeedChoosesTheClusterAndRepeatsIt) {
   EXPECT_NE(a.lines, c.lines);
 }
 }  // namespace
+
+namespace {
+TEST(RandomValues, AnEmptyFileScriptsNothingAndAFolderCannotBeRead) {
+  const std::string empty = random_file({});
+  EXPECT_TRUE(options_of({"--random", empty}).randoms.empty());
+  EXPECT_THROW(options_of({"--random", ::testing::TempDir()}), std::invalid_argument);
+}
+}  // namespace

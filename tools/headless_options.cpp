@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <fstream>
+#include <iterator>
 #include <limits>
-#include <sstream>
 
 #include "tools/key_script.h"
 
@@ -21,9 +21,12 @@ long whole_number(const std::string& text, const std::string& what, long lowest,
 
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  if (!(in && text << in.rdbuf())) throw std::invalid_argument("cannot read " + path);
-  return text.str();
+  if (!in) throw std::invalid_argument("cannot read " + path);
+  try {
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  } catch (const std::ios_base::failure&) {  // a folder, say
+    throw std::invalid_argument("cannot read " + path);
+  }
 }
 }  // namespace
 
