@@ -19,20 +19,28 @@ class Int16 {
   friend Int16 operator-(Int16 a, Int16 b) { return sum(a.value_ - b.value_); }
   template <std::integral T>
   friend Int16 operator+(Int16 a, T b) {
-    return a + Int16(static_cast<int>(b));
+    return a + Int16(b);
   }
   template <std::integral T>
   friend Int16 operator-(Int16 a, T b) {
-    return a - Int16(static_cast<int>(b));
+    return a - Int16(b);
   }
 
  private:
   struct Raw {
     std::int16_t value;
   };
+  static constexpr bool fits(long long v) { return v >= -32768 && v <= 32767; }
   explicit constexpr Int16(Raw raw) : value_(raw.value) {}
-  static Raw stored(long long value);
-  static Int16 sum(int exact);
+  static Raw stored(long long value) {
+    if (!fits(value)) overflow();
+    return {static_cast<std::int16_t>(value)};
+  }
+  static Int16 sum(int exact) {
+    return fits(exact) ? Int16(Raw{static_cast<std::int16_t>(exact)}) : sum_out_of_range(exact);
+  }
+  [[noreturn]] static void overflow();
+  static Int16 sum_out_of_range(int exact);
   friend Int16 to_int16(double real);
   std::int16_t value_ = 0;
 };
