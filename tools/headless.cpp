@@ -1,6 +1,6 @@
 // Runs a program against an in-memory screen, unpaced and deterministically, and writes what it
 // did: a trace of every console operation and a picture of the final screen.
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -13,6 +13,18 @@ namespace {
 int fail(const std::string& reason) {
   std::cerr << "headless: " << reason << '\n';
   return status_usage;
+}
+
+// A run whose output cannot be written leaves none behind. Only files are removed: a device or
+// folder named as an output stays.
+int fail_writing(const std::string& reason, const HeadlessOptions& options) {
+  for (const auto& path : {options.trace == "-" ? std::nullopt : options.trace, options.png}) {
+    std::error_code ignored;
+    if (path && std::filesystem::is_regular_file(*path, ignored)) {
+      std::filesystem::remove(*path, ignored);
+    }
+  }
+  return fail(reason);
 }
 }  // namespace
 
@@ -37,10 +49,9 @@ int main(int argc, char** argv) {
   }
 
   const HeadlessRun run = run_headless(*executable, options, trace);
-  if (trace && !trace->flush()) return fail("cannot write the trace");
+  if (trace && !trace->flush()) return fail_writing("cannot write the trace", options);
   if (options.png && !write_png(run.screen, *options.png)) {
-    std::remove(options.png->c_str());
-    return fail("cannot write " + *options.png);
+    return fail_writing("cannot write " + *options.png, options);
   }
   return run.status;
 }

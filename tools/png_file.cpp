@@ -5,10 +5,18 @@
 #include <cstdio>
 #include <memory>
 
+namespace {
+// An error of libpng (a write that fails) ends the picture through the jump in write_png, with
+// nothing printed: the caller reports the failure.
+[[noreturn]] void stop_writing(png_structp png, png_const_charp) {
+  png_longjmp(png, 1);
+}
+}  // namespace
+
 bool write_png(const Screen& screen, const std::string& path) {
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
   if (!file) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, stop_writing, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
     png_destroy_write_struct(&png, nullptr);
@@ -34,5 +42,5 @@ bool write_png(const Screen& screen, const std::string& path) {
   }
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
-  return true;
+  return std::fclose(file.release()) == 0;  // the last bytes reach the disk only here
 }

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The headless runner refusing what it cannot use: bad arguments, --random and key-script input
+# that cannot be read or is malformed, and output it cannot write. Each refusal is one line on
+# stderr naming the fault, status 2, nothing on stdout and no output file left behind.
+# usage: headless_input_test.sh HEADLESS
+set -euo pipefail
+headless=$(readlink -f "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+printf '0.5\n1.5\n' >out_of_range
+printf '0.5\nhalf\n' >not_a_number
+mkdir folder
+outputs=(--trace trace.txt --png screen.png)
+failures=0
+
+# refused FRAGMENT ARGS...: the run is refused with one line holding FRAGMENT.
+refused() {
+  local fragment=$1 status=0
+  shift
+  "$headless" "$@" >stdout 2>stderr || status=$?
+  local problem=""
+  if [ "$status" != 2 ]; then
+    problem="status $status, not 2"
+  elif [ "$(wc -l <stderr)" != 1 ] || ! grep -qF "headless: " stderr ||
+    ! grep -qF -- "$fragment" stderr; then
+    problem="stderr is not one line with \"$fragment\": $(cat stderr)"
+  elif [ -s stdout ]; then
+    problem="wrote to stdout"
+  else
+    for output in trace.txt screen.png; do
+      [ ! -e "$output" ] || problem+="left $output behind "
+    done
+  fi
+  if [ -n "$problem" ]; then
+    echo "FAIL: headless $*: $problem" >&2
+    failures=$((failures + 1))
+  fi
+  rm -f trace.txt screen.png
+}
+
+refused "no NAME" --keys x "${outputs[@]}"
+refused "more than one NAME" murvane ostrel "${outputs[@]}"
+refused 'no program called "nosuch"' nosuch "${outputs[@]}"
+refused "unknown option --speed" murvane --speed 3 "${outputs[@]}"
+refused "--seed needs a value" murvane "${outputs[@]}" --seed
+refused '"12x"' murvane --seed 12x "${outputs[@]}"
+refused '"4294967296"' murvane --seed 4294967296 "${outputs[@]}"
+refused "--press needs N:SCRIPT" murvane --press 40 "${outputs[@]}"
+refused '"0"' murvane --press 0:x "${outputs[@]}"
+refused '"-1"' murvane --max-ops -1 "${outputs[@]}"
+refused "cannot read missing.txt" murvane --random missing.txt "${outputs[@]}"
+refused "cannot read folder" murvane --random folder "${outputs[@]}"
+refused '--random line 2 is not a real from 0 up to 1: "1.5"' murvane --random out_of_range \
+  "${outputs[@]}"
+refused '"half"' murvane --random not_a_number "${outputs[@]}"
+refused "unknown key name {nope}" murvane --keys "x{nope}" "${outputs[@]}"
+refused "unclosed {" murvane --keys "x{enter" "${outputs[@]}"
+refused "{f13}" murvane --keys x --press "5:{f13}" "${outputs[@]}"
+refused "cannot write missing/trace.txt" murvane --keys x --trace missing/trace.txt \
+  --png screen.png
+refused "cannot write missing/screen.png" murvane --keys x --trace trace.txt \
+  --png missing/screen.png
+refused "cannot write folder" murvane --keys x --trace trace.txt --png folder
+[ -d folder ] || { echo "FAIL: the folder named as --png is gone" >&2; failures=$((failures + 1)); }
+
+# A full disk, as a device that refuses every write (making one needs root).
+if mknod full c 1 7 2>/dev/null; then
+  refused "cannot write full" murvane --keys x --trace trace.txt --png full
+  refused "cannot write full" growth --keys "{shift}1{enter}" --trace trace.txt --png full
+  refused "cannot write the trace" murvane --keys x --trace full --png screen.png
+  [ -c full ] || { echo "FAIL: the device named as output is gone" >&2; failures=$((failures + 1)); }
+else
+  echo "not root: the full disk cases are skipped"
+fi
+
+[ "$failures" = 0 ] || exit 1
+echo "every refusal is one line on stderr with status 2, and leaves no output behind"
