@@ -94,6 +94,13 @@ WindowPlatform::WindowPlatform(KeyBuffer& keys, const std::string& title)
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   }
+  // Finding no display, SDL falls back to drawing off screen, where no one could see the window
+  // or type into it; the program would wait for its title key for ever.
+  if (std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0 &&
+      !SDL_getenv("SDL_VIDEODRIVER")) {
+    SDL_Quit();
+    throw std::runtime_error("cannot open a window: no display");
+  }
   // Writing the window's pixels directly costs little; SDL's default of going through OpenGL
   // costs several cores where that is software (llvmpipe, as on virtual displays).
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
