@@ -3,6 +3,36 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+// Stores the low bytes of `pixels`, all of one colour, as one word wherever they fall.
+template <class Word>
+void put(std::uint8_t* at, std::uint64_t pixels) {
+  const auto word = static_cast<Word>(pixels);
+  std::memcpy(at, &word, sizeof word);
+}
+
+// Fills `height` rows of `width` pixels from `row` on with two stores of `Word` a row, which
+// overlap as far as needed: for widths from one word up to two.
+template <class Word>
+void fill_narrow(std::uint8_t* row, long width, long height, std::uint64_t pixels) {
+  for (long y = 0; y < height; ++y, row += screen_width) {
+    put<Word>(row, pixels);
+    put<Word>(row + width - sizeof(Word), pixels);
+  }
+}
+
+// The same for rows of more than 16 pixels, eight at a time, the last store overlapping.
+void fill_wide(std::uint8_t* row, long width, long height, std::uint64_t pixels) {
+  for (long y = 0; y < height; ++y, row += screen_width) {
+    for (long x = 0; x < width - 8; x += 8) put<std::uint64_t>(row + x, pixels);
+    put<std::uint64_t>(row + width - 8, pixels);
+  }
+}
+}  // namespace
+
+// Boxes are narrow, so rows are filled with a few word stores. A memset of a row the compiler
+// knows to be at most 640 bytes long becomes a string instruction whose start-up alone costs
+// several times the fill of a box row.
 long Screen::fill(long x1, long y1, long x2, long y2, int colour) {
   const long left = std::max(std::min(x1, x2), 0L);
   const long right = std::min(std::max(x1, x2), long{screen_width - 1});
@@ -10,10 +40,21 @@ long Screen::fill(long x1, long y1, long x2, long y2, int colour) {
   const long bottom = std::min(std::max(y1, y2), long{screen_height - 1});
   if (left > right || top > bottom) return 0;
   const long width = right - left + 1;
-  for (long y = top; y <= bottom; ++y) {
-    std::memset(&pixels_[y * screen_width + left], colour, width);
+  const long height = bottom - top + 1;
+  std::uint8_t* row = &pixels_[top * screen_width + left];
+  const std::uint64_t pixels = 0x0101010101010101ULL * static_cast<std::uint8_t>(colour);
+  if (width > 16) {
+    fill_wide(row, width, height, pixels);
+  } else if (width >= 8) {
+    fill_narrow<std::uint64_t>(row, width, height, pixels);
+  } else if (width >= 4) {
+    fill_narrow<std::uint32_t>(row, width, height, pixels);
+  } else if (width >= 2) {
+    fill_narrow<std::uint16_t>(row, width, height, pixels);
+  } else {
+    fill_narrow<std::uint8_t>(row, width, height, pixels);
   }
-  return width * (bottom - top + 1);
+  return width * height;
 }
 
 void Screen::draw_char(int row, int column, std::uint8_t ch, int colour) {

@@ -1,0 +1,37 @@
+// The screen's box fill writes rows with word stores that may overlap; every row width, at every
+// alignment against eight-pixel words and against the right edge, must fill exactly its pixels.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frame/screen.h"
+
+namespace {
+constexpr int colour = 5;
+
+// Where rows 0 to 3, as far as a stray store could reach, differ from a box of `width` pixels
+// from `left` over rows 1 and 2 on a clear screen; empty when they do not.
+std::string stray_pixel(const Screen& screen, long left, long width) {
+  for (int y = 0; y <= 3; ++y) {
+    for (int x = 0; x < screen_width; ++x) {
+      const bool inside = y >= 1 && y <= 2 && x >= left && x < left + width;
+      if (screen.at(x, y) != (inside ? colour : 0)) {
+        return "pixel " + std::to_string(x) + "," + std::to_string(y);
+      }
+    }
+  }
+  return "";
+}
+}  // namespace
+
+TEST(ScreenFill, EveryWidthAtEveryAlignmentFillsExactlyItsPixels) {
+  Screen screen;
+  for (long width = 1; width <= screen_width; ++width) {
+    for (const long left : {0L, 1L, 2L, 3L, 4L, 5L, 6L, 7L, screen_width - width}) {
+      if (left + width > screen_width) continue;
+      screen.clear();
+      ASSERT_EQ(screen.fill(left, 1, left + width - 1, 2, colour), width * 2);
+      ASSERT_EQ(stray_pixel(screen, left, width), "") << "width " << width << " from x " << left;
+    }
+  }
+}
