@@ -13,12 +13,18 @@ HeadlessRun run_headless(const Executable& executable, const HeadlessOptions& op
   KeyBuffer keys;
   HeadlessPlatform platform(keys, options.keys, options.seed);
   ConsoleServices services(*executable.form, platform, keys, options.randoms);
-  TracingConsole tracer(services, trace, [&](long number) {
-    if (options.max_ops && number > *options.max_ops) throw Limit{};
-    for (const auto& press : options.presses) {
-      if (press.before == number) platform.type(press.strokes);
-    }
-  });
+  // Called before every operation only when there is something to do there: a run can make
+  // tens of millions of operations.
+  TracingConsole::BeforeOperation before;
+  if (options.max_ops || !options.presses.empty()) {
+    before = [&](long number) {
+      if (options.max_ops && number > *options.max_ops) throw Limit{};
+      for (const auto& press : options.presses) {
+        if (press.before == number) platform.type(press.strokes);
+      }
+    };
+  }
+  TracingConsole tracer(services, trace, before);
 
   int status = status_ended;
   try {
