@@ -1,0 +1,93 @@
+// Whole headless runs against the physical floor of their drawing: the same boxes written with
+// plain row fills. Beside the floor, the program's own computation: the same run with the
+// drawing left out (murvane's contact tests, telvask's absorption passes, the random draws).
+#include <map>
+
+#include "benches.h"
+#include "frame/headless_platform.h"
+#include "frame/trace.h"
+#include "pixel_floor.h"
+#include "scenarios.h"
+#include "tools/headless_run.h"
+
+namespace {
+class WithoutDrawing : public ConsoleServices {
+ public:
+  using ConsoleServices::ConsoleServices;
+  void fill_box(float, float, float, float, Int16) override {}
+};
+
+// Runs the scenario on console services of type `Services`, made from `first` and the headless
+// parts. False when the run waited for a key that its script does not give.
+template <class Services, class... First>
+bool run_on(const Scenario& s, First&... first) {
+  KeyBuffer keys;
+  HeadlessPlatform platform(keys, s.options.keys, s.options.seed);
+  Services services(first..., *s.executable.form, platform, keys, s.options.randoms);
+  try {
+    run_program(services, *s.executable.form, s.executable.program_name, s.executable.program);
+  } catch (const Blocked&) {
+    return false;
+  }
+  return true;
+}
+
+void whole_run(benchmark::State& state, const Scenario& s) {
+  for (auto _ : state) {
+    if (run_headless(s.executable, s.options, nullptr).status != status_ended) {
+      state.SkipWithError("the run does not end");
+      break;
+    }
+  }
+}
+
+void pixel_floor(benchmark::State& state, const Scenario& s) {
+  const BoxCensus* census = census_of(s);
+  if (!census) {
+    state.SkipWithError("the run does not end");
+    return;
+  }
+  const auto places = census->places();
+  PixelBuffer buffer;
+  for (auto _ : state) {
+    draw_places(places, buffer);
+    benchmark::ClobberMemory();
+  }
+  state.counters["boxes"] = static_cast<double>(census->boxes());
+  state.counters["pixels"] = static_cast<double>(census->pixels());
+}
+
+void own_computation(benchmark::State& state, const Scenario& s) {
+  for (auto _ : state) {
+    if (!run_on<WithoutDrawing>(s)) {
+      state.SkipWithError("the run does not end");
+      break;
+    }
+  }
+}
+}  // namespace
+
+const BoxCensus* census_of(const Scenario& s) {
+  static std::map<std::string, BoxCensus> taken;
+  if (const auto found = taken.find(s.label); found != taken.end()) return &found->second;
+  BoxCensus census;
+  if (!run_on<CountingServices>(s, census)) return nullptr;
+  return &taken.emplace(s.label, std::move(census)).first->second;
+}
+
+void register_run_benchmarks(Comparisons& comparisons) {
+  for (const Scenario& s : scenarios()) {
+    const std::string run = "run/" + s.label, floor = "pixel floor/" + s.label,
+                      own = "own computation/" + s.label;
+    for (const auto& [name, measure] : {std::pair{run, &whole_run}, std::pair{floor, &pixel_floor},
+                                        std::pair{own, &own_computation}}) {
+      benchmark::RegisterBenchmark(name.c_str(),
+                                   [&s, measure](benchmark::State& st) { measure(st, s); })
+          ->Unit(benchmark::kMillisecond)
+          ->Repetitions(3);
+    }
+    comparisons.compare(run, {floor});
+    comparisons.compare(run, {floor, own}, s.executable.program_name == "murvane" ? 3 : 0);
+  }
+  comparisons.within_budget("run/telvask seed 15", 2);
+}

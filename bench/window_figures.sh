@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The window's own figures under a virtual display, each beside its target as a ratio: the CPU
+# that murvane uses while its title screen waits for a key, the time from its start to the first
+# frame it shows, its paced run against its drawn pixel area at 1,000,000 pixels a second, and
+# the peak memory of that run.
+# usage: window_figures.sh BIN_DIR FRACTALS_BENCH   (the benchmark program counts the drawn area)
+source "$(dirname "$0")/../tests/window/display.sh"
+source "$(dirname "$0")/report.sh"
+bin=$1 bench=$2
+
+# A virtual display whose framebuffer is also a file, so that a frame can be seen the moment it
+# is drawn; exports DISPLAY and sets $framebuffer. The root keeps its patterned background, on
+# which the window's first frame, black or not, is a change.
+start_display_to_file() {
+  mkdir "$work/fb"
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -fbdir "$work/fb" -nolisten tcp >/dev/null 2>&1 &
+  pids+=($!)
+  exec 3>&-
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+  done
+  export DISPLAY=":$(head -1 "$work/display")"
+  framebuffer="$work/fb/Xvfb_screen0"
+  xdotool mousemove 0 0  # above the window, which opens below the top edge: no cursor change
+}
+
+now_ns() { date +%s%N; }
+
+# The CPU time that a process has used so far, all its threads together, in nanoseconds.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ t += $1 } END { printf "%d\n", t }'; }
+
+stop_program() {
+  kill "$program_pid" 2>/dev/null || true
+  wait "$program_pid" 2>/dev/null || true
+}
+
+start_display_to_file
+export SDL_AUDIODRIVER=dummy  # an audio device open, as on a desktop, with no sound card
+
+# Idle: the title screen waits for a key for 10 s.
+start_program "$bin/murvane"
+window_of murvane >/dev/null || fail "no window titled murvane"
+sleep 1  # the tune is over and the title screen waits
+before=$(cpu_ns "$program_pid")
+sleep 10
+after=$(cpu_ns "$program_pid")
+stop_program
+report "CPU while murvane waits for a key over 10 s" \
+  "$(awk -v d=$((after - before)) 'BEGIN { print d / 1e10 * 100 }')" "% of a core" \
+  "budget" 2 0 1
+
+# First frame: from the start of the executable to the first change of the screen, best of 5.
+best=
+for _ in 1 2 3 4 5; do
+  cp "$framebuffer" "$work/before"
+  start=$(now_ns)
+  start_program "$bin/murvane"
+  while cmp -s "$framebuffer" "$work/before"; do
+    kill -0 "$program_pid" 2>/dev/null || fail "murvane ended before it showed a frame"
+    [ $(($(now_ns) - start)) -lt 10000000000 ] || fail "murvane showed no frame in 10 s"
+  done
+  shown=$(( ($(now_ns) - start) / 1000000 ))
+  [ -z "$best" ] || [ "$shown" -lt "$best" ] && best=$shown
+  stop_program
+  sleep 0.5  # the window's place shows the background again
+done
+report "time from start to the first shown frame" "$best" ms "budget" 200 0 1
+
+# Pace: a whole run of murvane with its clock stopped at 10:00:00, so that it seeds with
+# 3600000 hundredths of a second, against the area the same run draws headless. The bell at the
+# end keeps its own 0.2 s.
+area=$("$bench" --drawn murvane --seed 3600000 --keys x)
+TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 start_program /usr/bin/time -f %M -o "$work/peak_kb" \
+  faketime -f "2024-01-01 10:00:00" "$bin/murvane"
+window=$(window_of murvane) || fail "no window titled murvane"
+sleep 1
+press "$window" x
+start=$(now_ns)
+await_exit "$program_pid" 120
+[ "$exit_status" = 0 ] || fail "the paced murvane ended with status $exit_status"
+paced=$(awk -v d=$(($(now_ns) - start)) 'BEGIN { print d / 1e9 }')
+report "murvane's paced run" "$paced" s \
+  "its $area drawn pixels at 1,000,000 a second and the bell" \
+  "$(awk -v a="$area" 'BEGIN { print a / 1e6 + 0.2 }')" 0.9 1.1
+report "peak memory of murvane in the window" \
+  "$(awk '{ print $1 / 1024 }' "$work/peak_kb")" MB "budget" 40 0 1
