@@ -1,6 +1,7 @@
 #include "trace.h"
 
 #include <charconv>
+#include <cmath>
 #include <type_traits>
 
 std::string quote_text(std::string_view text) {
@@ -24,7 +25,12 @@ std::string quote_text(std::string_view text) {
 
 std::string real_text(float value) {
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  // The shortest form of a whole number from 0 to 99999 is its digits, which come many times
+  // quicker from the integer; most coordinates in a trace are such numbers.
+  const bool plain_whole = !std::signbit(value) && value < 1e5f && value == std::floor(value);
+  const auto result = plain_whole
+                          ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<int>(value))
+                          : std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
 
@@ -32,7 +38,7 @@ TracingConsole::TracingConsole(Console& inner, std::ostream* out, BeforeOperatio
     : inner_(inner), out_(out), before_(std::move(before)) {}
 
 void TracingConsole::write(const std::string& line) {
-  if (out_) *out_ << line << '\n';
+  if (out_) out_->write(line.data(), static_cast<std::streamsize>(line.size())).put('\n');
 }
 
 void TracingConsole::finish(std::string_view last_line) {
