@@ -32,38 +32,21 @@ bool run_on(const Scenario& s, First&... first) {
   return true;
 }
 
-void whole_run(benchmark::State& state, const Scenario& s) {
-  for (auto _ : state) {
-    if (run_headless(s.executable, s.options, nullptr).status != status_ended) {
-      state.SkipWithError("the run does not end");
-      break;
-    }
-  }
+void whole_run(benchmark::State& state, const Scenario& s, const BoxCensus&) {
+  for (auto _ : state) benchmark::DoNotOptimize(run_headless(s.executable, s.options, nullptr));
 }
 
-void pixel_floor(benchmark::State& state, const Scenario& s) {
-  const BoxCensus* census = census_of(s);
-  if (!census) {
-    state.SkipWithError("the run does not end");
-    return;
-  }
-  const auto places = census->places();
+void pixel_floor(benchmark::State& state, const Scenario&, const BoxCensus& census) {
+  const auto places = census.places();
   PixelBuffer buffer;
   for (auto _ : state) {
     draw_places(places, buffer);
     benchmark::ClobberMemory();
   }
-  state.counters["boxes"] = static_cast<double>(census->boxes());
-  state.counters["pixels"] = static_cast<double>(census->pixels());
 }
 
-void own_computation(benchmark::State& state, const Scenario& s) {
-  for (auto _ : state) {
-    if (!run_on<WithoutDrawing>(s)) {
-      state.SkipWithError("the run does not end");
-      break;
-    }
-  }
+void own_computation(benchmark::State& state, const Scenario& s, const BoxCensus&) {
+  for (auto _ : state) benchmark::DoNotOptimize(run_on<WithoutDrawing>(s));
 }
 }  // namespace
 
@@ -82,7 +65,16 @@ void register_run_benchmarks(Comparisons& comparisons) {
     for (const auto& [name, measure] : {std::pair{run, &whole_run}, std::pair{floor, &pixel_floor},
                                         std::pair{own, &own_computation}}) {
       benchmark::RegisterBenchmark(name.c_str(),
-                                   [&s, measure](benchmark::State& st) { measure(st, s); })
+                                   [&s, measure](benchmark::State& st) {
+                                     const BoxCensus* census = census_of(s);
+                                     if (!census) {
+                                       st.SkipWithError("the run does not end");
+                                       return;
+                                     }
+                                     measure(st, s, *census);
+                                     st.counters["boxes"] = static_cast<double>(census->boxes());
+                                     st.counters["pixels"] = static_cast<double>(census->pixels());
+                                   })
           ->Unit(benchmark::kMillisecond)
           ->Repetitions(3);
     }
