@@ -8,20 +8,14 @@ source "$(dirname "$0")/../tests/window/display.sh"
 source "$(dirname "$0")/report.sh"
 bin=$1 bench=$2
 
-# A virtual display whose framebuffer is also a file, so that a frame can be seen the moment it
-# is drawn; exports DISPLAY and sets $framebuffer. The root keeps its patterned background, on
+# The virtual display of display.sh with its framebuffer also in a file, so that a frame can be
+# seen the moment it is drawn; sets $framebuffer. The root keeps its patterned background, on
 # which the window's first frame, black or not, is a change.
 start_display_to_file() {
   mkdir "$work/fb"
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -fbdir "$work/fb" -nolisten tcp >/dev/null 2>&1 &
-  pids+=($!)
-  exec 3>&-
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-  done
-  export DISPLAY=":$(head -1 "$work/display")"
+  Xvfb() { exec Xvfb "$@" -fbdir "$work/fb"; }  # the real one, as start_display's background job
+  start_display
+  unset -f Xvfb
   framebuffer="$work/fb/Xvfb_screen0"
   xdotool mousemove 0 0  # above the window, which opens below the top edge: no cursor change
 }
