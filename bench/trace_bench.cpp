@@ -15,7 +15,7 @@ void operations(benchmark::State& state, bool written, void (*op)(Console&)) {
   HeadlessPlatform platform(keys, {}, 0);
   ConsoleServices services(first_form, platform, keys);
   std::ofstream sink("/dev/null");
-  TracingConsole tracer(services, written ? &sink : nullptr, [](long) {});
+  TracingConsole tracer(services, written ? &sink : nullptr);
   for (auto _ : state) op(tracer);
 }
 
