@@ -9,7 +9,7 @@
 namespace {
 using namespace std::chrono_literals;
 
-constexpr auto refresh = 1s / 60;        // how often a changing picture is shown
+constexpr auto refresh = 16667us;        // how often a changing picture is shown: 60 a second
 constexpr auto event_check = 10ms;       // how often events are taken while nothing waits
 constexpr auto pace_slack = 20ms;        // lateness of a wait that the pace makes up for
 constexpr auto least_wait = 2ms;         // shorter pace debts are carried, not waited for
