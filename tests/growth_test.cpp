@@ -117,6 +117,16 @@ TEST(Growth, ATuneBeforeEveryQuestionOneSeedAndNoKeyReadWhileGrowing) {
   EXPECT_EQ(run.lines.back(), "end_program");
 }
 
+TEST(Growth, AFloodOfKeysWhileGrowingKeepsTheFirstSixteenForTheNextEntry) {
+  const TracedRun run = run_traced("growth", options_of({"--keys", "10{enter}{enter}0{enter}",
+                                                         "--press", "40:" + std::string(40, '3')}));
+  const auto runs = growth_runs(run);
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[1].entry, std::string(16, '3'));
+  EXPECT_EQ(runs[2].entry, "0");
+  EXPECT_EQ(run.lines.back(), "end_program");
+}
+
 TEST(Growth, Size10FillsSixtyOneColumnsAndFortyGrownRows) {
   const TracedRun run =
       grow("10{enter}0{enter}", colours_4_7_10_13 + times(61 + 40 * 59, occupied));

@@ -12,10 +12,9 @@ window=$(window_of "$exe") || fail "no window titled $exe"
 sleep 0.5  # the tune is over: the title waits for its key
 case $exe:$moment in
   *:title) ;;
-  growth:growth) press "$window" 1 Return && sleep 0.3 ;;  # cells of size 1 grow for seconds
   growth:end) press "$window" Shift_L ;;                   # the size prompt, where 0 would end it
   *:growth) press "$window" x && sleep 0.5 ;;
-  *:end) press "$window" x && sleep 0.5 && press "$window" y && sleep 1 ;;  # the last key's wait
+  *:end) press "$window" x && sleep 2 ;;  # ostrel's whole growth and bell: its last key's wait
   *) fail "no moment $moment" ;;
 esac
 kill -0 "$program_pid" 2>/dev/null || fail "$exe ended before the window was closed"
