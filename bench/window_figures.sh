@@ -20,8 +20,6 @@ start_display_to_file() {
   xdotool mousemove 0 0  # above the window, which opens below the top edge: no cursor change
 }
 
-now_ns() { date +%s%N; }
-
 # The CPU time that a process has used so far, all its threads together, in nanoseconds.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ t += $1 } END { printf "%d\n", t }'; }
 
@@ -49,13 +47,13 @@ report "CPU while murvane waits for a key over 10 s" \
 best=
 for _ in 1 2 3 4 5; do
   cp "$framebuffer" "$work/before"
-  start=$(now_ns)
+  start=$(now_ms)
   start_program "$bin/murvane"
   while cmp -s "$framebuffer" "$work/before"; do
     kill -0 "$program_pid" 2>/dev/null || fail "murvane ended before it showed a frame"
-    [ $(($(now_ns) - start)) -lt 10000000000 ] || fail "murvane showed no frame in 10 s"
+    [ $(($(now_ms) - start)) -lt 10000 ] || fail "murvane showed no frame in 10 s"
   done
-  shown=$(( ($(now_ns) - start) / 1000000 ))
+  shown=$(($(now_ms) - start))
   [ -z "$best" ] || [ "$shown" -lt "$best" ] && best=$shown
   stop_program
   sleep 0.5  # the window's place shows the background again
@@ -71,10 +69,9 @@ TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 start_program /usr/bin/time -f %M -o "$wor
 window=$(window_of murvane) || fail "no window titled murvane"
 sleep 1
 press "$window" x
-start=$(now_ns)
 await_exit "$program_pid" 120
 [ "$exit_status" = 0 ] || fail "the paced murvane ended with status $exit_status"
-paced=$(awk -v d=$(($(now_ns) - start)) 'BEGIN { print d / 1e9 }')
+paced=$(awk -v d="$exit_ms" 'BEGIN { print d / 1e3 }')
 report "murvane's paced run" "$paced" s \
   "its $area drawn pixels at 1,000,000 a second and the bell" \
   "$(awk -v a="$area" 'BEGIN { print a / 1e6 + 0.2 }')" 0.9 1.1

@@ -3,7 +3,6 @@
 # its close button: the program ends with status 0 within 100 ms.
 # usage: close_test.sh BIN_DIR CLOSE_WINDOW EXECUTABLE MOMENT   (title, growth or end)
 source "$(dirname "$0")/display.sh"
-source "$(dirname "$0")/faults.sh"
 bin=$1 close_window=$2 exe=$3 moment=$4
 
 start_display
@@ -20,7 +19,7 @@ esac
 kill -0 "$program_pid" 2>/dev/null || fail "$exe ended before the window was closed"
 
 "$close_window" "$window"
-await_exit_ms "$program_pid" 5
+await_exit "$program_pid" 5
 [ "$exit_status" = 0 ] || fail "$exe ended with status $exit_status after its window was closed"
 [ "$exit_ms" -le 100 ] || fail "$exe took $exit_ms ms to end after its window was closed"
 echo "closed during the $moment: $exe ended with status 0 after $exit_ms ms"

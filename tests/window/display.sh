@@ -50,16 +50,21 @@ pixels_of_colour() {
     -format '%[fx:round(mean*w*h)]' info:
 }
 
-# Waits up to $2 seconds for pid $1 to end; sets $exit_status to its status, or to "timeout".
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# Waits up to $2 seconds for pid $1 to end, looking every 5 ms; sets $exit_status to its status,
+# or to "timeout", and $exit_ms to the milliseconds from $3 (a now_ms; by default, now) to its end.
 await_exit() {
+  local start=${3:-$(now_ms)}
   exit_status=timeout
-  for _ in $(seq $(( $2 * 20 ))); do
+  while [ $(($(now_ms) - start)) -lt $(($2 * 1000)) ]; do
     if ! kill -0 "$1" 2>/dev/null; then
+      exit_ms=$(($(now_ms) - start))
       exit_status=0
       wait "$1" || exit_status=$?
       return
     fi
-    sleep 0.05
+    sleep 0.005
   done
 }
 

@@ -4,8 +4,14 @@
 # with status 0 without another key.
 # usage: key_flood_test.sh BIN_DIR EXECUTABLE
 source "$(dirname "$0")/display.sh"
-source "$(dirname "$0")/faults.sh"
 bin=$1 exe=$2
+
+# Types key $2 into window $1 $3 times, as fast as a held-down key repeats and faster.
+flood() {
+  local keys=()
+  for _ in $(seq "$3"); do keys+=("$2"); done
+  xdotool windowfocus --sync "$1" key --delay 5 "${keys[@]}"
+}
 
 start_display
 SDL_AUDIODRIVER=dummy start_program "$bin/$exe"

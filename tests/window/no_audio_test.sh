@@ -4,7 +4,6 @@
 # the time of its sounds: after the stop key the bell's 200 ms still pass before it ends.
 # usage: no_audio_test.sh BIN_DIR no-driver|no-device
 source "$(dirname "$0")/display.sh"
-source "$(dirname "$0")/faults.sh"
 bin=$1
 case $2 in
   no-driver) export SDL_AUDIODRIVER=no-such-driver ;;
@@ -24,7 +23,7 @@ cyan=$(pixels_of_colour "$work/growth.png" '#00AAAA')
 
 stop=$(now_ms)
 press "$window" y
-await_exit_ms "$program_pid" 5 "$stop"
+await_exit "$program_pid" 5 "$stop"
 [ "$exit_status" = 0 ] || fail "murvane ended with status $exit_status after the stop key"
 [ "$exit_ms" -ge 200 ] || fail "murvane ended $exit_ms ms after the stop key: the bell took no time"
 [ ! -s "$work/stderr" ] || fail "murvane wrote to stderr: $(cat "$work/stderr")"
