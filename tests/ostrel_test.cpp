@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "frame/rounding.h"
 #include "frame/screen.h"
 #include "traced_run.h"
 
@@ -290,8 +291,8 @@ TEST(OstrelGrownCounter, SecondFormWrapsAndColoursKeepTheSignOfTheCount) {
 
   // The second form draws the low four bits of the colour; -1 is the current colour.
   const auto pixel_of = [&](const Box& b) {
-    return run.screen.at(static_cast<int>(std::nearbyint(b.x1)),
-                         static_cast<int>(std::nearbyint(b.y1)));
+    return run.screen.at(static_cast<int>(round_half_even(b.x1)),
+                         static_cast<int>(round_half_even(b.y1)));
   };
   EXPECT_EQ(pixel_of(boxes[32769]), 9);
   EXPECT_EQ(pixel_of(boxes[32775]), 12);
