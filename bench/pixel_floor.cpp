@@ -1,6 +1,5 @@
 #include "pixel_floor.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -17,14 +16,11 @@ constexpr int offset_bits = 19, width_bits = 10;  // 640 * 480 < 2^19, 640 < 2^1
 
 void BoxCensus::add(float x1, float y1, float x2, float y2) {
   if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return;
-  const double left = std::max(round_half_even(std::min(x1, x2)), 0.0);
-  const double right = std::min(round_half_even(std::max(x1, x2)), screen_width - 1.0);
-  const double top = std::max(round_half_even(std::min(y1, y2)), 0.0);
-  const double bottom = std::min(round_half_even(std::max(y1, y2)), screen_height - 1.0);
-  if (left > right || top > bottom) return;
-  const auto offset = static_cast<std::uint64_t>(top * screen_width + left);
-  const auto width = static_cast<std::uint64_t>(right - left + 1);
-  const auto height = static_cast<std::uint64_t>(bottom - top + 1);
+  const auto box = clip_box(pixel_of(x1), pixel_of(y1), pixel_of(x2), pixel_of(y2));
+  if (!box) return;
+  const auto offset = static_cast<std::uint64_t>(box->top * screen_width + box->left);
+  const auto width = static_cast<std::uint64_t>(box->width);
+  const auto height = static_cast<std::uint64_t>(box->height);
   ++times_[offset | width << offset_bits | height << (offset_bits + width_bits)];
   ++boxes_;
   pixels_ += static_cast<long>(width * height);

@@ -1,22 +1,13 @@
 #include "console_services.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "number_entry.h"
+#include "rounding.h"
 
 namespace {
 constexpr int last_scrolled_row = text_rows - 1;  // row 30 is never scrolled
 constexpr double discard_keys_after = 0.5;        // seconds, in the error report
-
-// A coordinate rounded to a whole pixel, halves to even, kept in a range where clipping still
-// tells the truth. Within that range, adding and taking away 1.5 x 2^23 leaves the nearest whole
-// number, halves to even, in two instructions: a run can draw tens of millions of boxes.
-long pixel(float v) {
-  constexpr float shift = 0x1.8p23f;
-  const float near = std::clamp(v, -1.0e6f, 1.0e6f);
-  return static_cast<long>(near + shift - shift);
-}
 }  // namespace
 
 ConsoleServices::ConsoleServices(const Form& form, Platform& platform, KeyBuffer& keys,
@@ -65,7 +56,7 @@ void ConsoleServices::clear_screen() {
 
 void ConsoleServices::fill_box(float x1, float y1, float x2, float y2, Int16 colour) {
   if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return;
-  const long from_x = pixel(x1), from_y = pixel(y1), to_x = pixel(x2), to_y = pixel(y2);
+  const long from_x = pixel_of(x1), from_y = pixel_of(y1), to_x = pixel_of(x2), to_y = pixel_of(y2);
   const int drawn = colour == -1 ? colour_ : form_.box_colour(colour);
   const long area = screen_.fill(from_x, from_y, to_x, to_y, drawn);
   platform_.drawn(area);

@@ -30,18 +30,24 @@ void fill_wide(std::uint8_t* row, long width, long height, std::uint64_t pixels)
 }
 }  // namespace
 
-// Boxes are narrow, so rows are filled with a few word stores. A memset of a row the compiler
-// knows to be at most 640 bytes long becomes a string instruction whose start-up alone costs
-// several times the fill of a box row.
-long Screen::fill(long x1, long y1, long x2, long y2, int colour) {
+std::optional<ClippedBox> clip_box(long x1, long y1, long x2, long y2) {
   const long left = std::max(std::min(x1, x2), 0L);
   const long right = std::min(std::max(x1, x2), long{screen_width - 1});
   const long top = std::max(std::min(y1, y2), 0L);
   const long bottom = std::min(std::max(y1, y2), long{screen_height - 1});
-  if (left > right || top > bottom) return 0;
-  const long width = right - left + 1;
-  const long height = bottom - top + 1;
-  std::uint8_t* row = &pixels_[top * screen_width + left];
+  if (left > right || top > bottom) return std::nullopt;
+  return ClippedBox{left, top, right - left + 1, bottom - top + 1};
+}
+
+// Boxes are narrow, so rows are filled with a few word stores. A memset of a row the compiler
+// knows to be at most 640 bytes long becomes a string instruction whose start-up alone costs
+// several times the fill of a box row.
+long Screen::fill(long x1, long y1, long x2, long y2, int colour) {
+  const auto box = clip_box(x1, y1, x2, y2);
+  if (!box) return 0;
+  const long width = box->width;
+  const long height = box->height;
+  std::uint8_t* row = &pixels_[box->top * screen_width + box->left];
   const std::uint64_t pixels = 0x0101010101010101ULL * static_cast<std::uint8_t>(colour);
   if (width > 16) {
     fill_wide(row, width, height, pixels);

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 inline constexpr int screen_width = 640;
@@ -17,6 +18,13 @@ inline constexpr std::array<std::uint32_t, 16> vga_palette{
 
 // The code page 437 VGA font: 16 rows of 8 pixels per character, high bit leftmost.
 extern const std::array<std::array<std::uint8_t, glyph_height>, 256> vga_font;
+
+// The part of the rectangle between two corners, both included and in any order, that lies on
+// the screen; none when it lies wholly off it.
+struct ClippedBox {
+  long left, top, width, height;
+};
+std::optional<ClippedBox> clip_box(long x1, long y1, long x2, long y2);
 
 // The 640 x 480 framebuffer of colour numbers 0-15 with its text layer of 8 x 16 cells.
 class Screen {
