@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
 #include <set>
 
 #include "traced_run.h"
@@ -23,20 +19,6 @@ std::string cell_box(float col, float row, int colour) {
   const int y = static_cast<int>(std::floor(row)) * 8;
   return "fill_box " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x + 9) +
          " " + std::to_string(y + 7) + " " + std::to_string(colour);
-}
-
-// Writes a scripted random stream into a file of its own and gives the file's path.
-std::string random_file(const std::vector<float>& values) {
-  static int files = 0;
-  const std::string path = ::testing::TempDir() + "daskir_random_" + std::to_string(getpid()) +
-                           "_" + std::to_string(++files);
-  std::ofstream out(path);
-  for (const float v : values) {
-    char text[32];
-    *std::to_chars(text, text + sizeof text, v).ptr = '\0';
-    out << text << '\n';
-  }
-  return path;
 }
 
 // daskir past its title screen with its random values scripted, cut off after `max_ops`.

@@ -2,10 +2,6 @@
 // headless runner's trace.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
-#include <sstream>
-
 #include "frame/console_services.h"
 #include "frame/headless_platform.h"
 #include "growth/growth.h"
@@ -17,16 +13,6 @@ const std::string prompt_line = "prompt_number \"Afmeting hokjes / Size cells (0
 const std::vector<float> colours_4_7_10_13{0.2f, 0.4f, 0.6f, 0.8f};
 constexpr float occupied = 0.9f;
 constexpr float free_cell = 0.5f;  // only a value above one half occupies a cell
-
-struct Box {
-  float x1, y1, x2, y2;
-  int colour;
-  bool operator==(const Box&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Box& b) {
-  return out << b.x1 << ' ' << b.y1 << ' ' << b.x2 << ' ' << b.y2 << " colour " << b.colour;
-}
 
 // What happened after one accepted size: its entry, and what the program drew until the next.
 struct GrowthRun {
@@ -44,10 +30,7 @@ std::vector<GrowthRun> growth_runs(const TracedRun& run) {
     } else if (line.starts_with("random_unit ")) {
       ++runs.back().randoms;
     } else if (line.starts_with("fill_box ")) {
-      std::istringstream in(line.substr(9));
-      Box b{};
-      in >> b.x1 >> b.y1 >> b.x2 >> b.y2 >> b.colour;
-      runs.back().boxes.push_back(b);
+      runs.back().boxes.push_back(box_of(line));
     }
   }
   return runs;
@@ -66,15 +49,7 @@ std::vector<float> times(int n, float value) {
 TracedRun grow(const std::string& keys, const std::vector<float>& randoms = {},
                const std::string& executable = "growth") {
   if (randoms.empty()) return run_traced(executable, options_of({"--keys", keys}));
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(test->test_suite_name()) + "." + test->name();
-  std::replace(name.begin(), name.end(), '/', '_');
-  const std::string file = ::testing::TempDir() + "growth_" + name + ".txt";
-  std::ofstream out(file);
-  out.precision(9);
-  for (const float v : randoms) out << v << '\n';
-  out.close();
-  return run_traced(executable, options_of({"--keys", keys, "--random", file}));
+  return run_traced(executable, options_of({"--keys", keys, "--random", random_file(randoms)}));
 }
 
 TEST(GrowthTitle, EnterAsTheTitleKeyEndsTheProgramBeforeAnyGrowth) {

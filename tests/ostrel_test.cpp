@@ -1,10 +1,9 @@
 // ostrel: the ring sweeps, the candidate test, the key test and the 16-bit growth counter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "frame/rounding.h"
 #include "frame/screen.h"
@@ -23,18 +22,6 @@ struct Cell {
 
 std::ostream& operator<<(std::ostream& out, const Cell& c) {
   return out << "(" << c.col << ", " << c.row << ")";
-}
-
-struct Box {
-  float x1, y1, x2, y2;
-  int colour;
-};
-
-Box box_of(const std::string& fill_box_line) {
-  std::istringstream in(fill_box_line.substr(std::string_view("fill_box ").size()));
-  Box b{};
-  in >> b.x1 >> b.y1 >> b.x2 >> b.y2 >> b.colour;
-  return b;
 }
 
 // The cell whose box has this top-left corner.
@@ -92,18 +79,17 @@ std::vector<Box> growth_boxes(const TracedRun& run) {
 
 // A --random file of growth outcomes: 'G' draws 0.75, the least value that grows, 'F' the
 // greatest value below it.
-std::string outcome_file(const std::string& name, std::string_view outcomes) {
-  const std::string path = ::testing::TempDir() + "ostrel_" + name + ".txt";
-  std::ofstream out(path);
+std::string outcome_file(std::string_view outcomes) {
+  std::vector<float> values;
   for (const char c : outcomes) {
-    if (c == 'G') out << "0.75\n";
-    if (c == 'F') out << "0.74999994\n";
+    if (c == 'G') values.push_back(0.75f);
+    if (c == 'F') values.push_back(0.74999994f);
   }
-  return path;
+  return random_file(values);
 }
 
 std::string every_candidate_grows(int draws) {
-  return outcome_file("grow" + std::to_string(draws), std::string(draws, 'G'));
+  return outcome_file(std::string(draws, 'G'));
 }
 
 // Whether text row `row` starts with `text` in colour 12, as the error report prints it.
@@ -226,9 +212,9 @@ TEST(OstrelSweep, AnOutwardNeighbourAloneMakesNoCandidate) {
       "FFF FF FF GFF FF"   // pass 5
       "FFF FF FF GFF FFF"  // pass 6: (89, 86) lies between (88, 86) and (90, 86)
       "FFF FF FF";         // pass 7, rings 1 to 3
-  const TracedRun run =
-      run_traced("ostrel", options_of({"--keys", "x", "--random", outcome_file("outward", outcomes),
-                                       "--max-ops", "200"}));
+  const TracedRun run = run_traced(
+      "ostrel",
+      options_of({"--keys", "x", "--random", outcome_file(outcomes), "--max-ops", "200"}));
   const std::vector<Sweep> sweeps = sweeps_of(run);
   ASSERT_GE(sweeps.size(), 24u);
   const std::vector<int> expected_draws{4, 4, 2, 3, 3, 2, 3, 2, 3, 2, 3, 2,

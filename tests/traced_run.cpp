@@ -27,6 +27,17 @@ std::size_t TracedRun::find(std::string_view line, std::size_t from) const {
   return lines.size();
 }
 
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+  return out << b.x1 << ' ' << b.y1 << ' ' << b.x2 << ' ' << b.y2 << " colour " << b.colour;
+}
+
+Box box_of(std::string_view fill_box_line) {
+  std::istringstream in(std::string(fill_box_line.substr(std::string_view("fill_box ").size())));
+  Box b{};
+  in >> b.x1 >> b.y1 >> b.x2 >> b.y2 >> b.colour;
+  return b;
+}
+
 TracedRun run_traced(std::string_view executable, HeadlessOptions options) {
   const auto exe = find_executable(executable);
   if (!exe) throw std::invalid_argument("no executable " + std::string(executable));

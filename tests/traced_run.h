@@ -1,4 +1,5 @@
 #pragma once
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,15 @@ struct TracedRun {
   // The index of the first line equal to `line` at or after `from`, or lines.size().
   std::size_t find(std::string_view line, std::size_t from = 0) const;
 };
+
+// The arguments of a fill_box line of a trace.
+struct Box {
+  float x1, y1, x2, y2;
+  int colour;
+  bool operator==(const Box&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Box& b);
+Box box_of(std::string_view fill_box_line);
 
 // Runs `executable` ("murvane", "ostrel-2", ...) headless with `options` (its name is ignored).
 TracedRun run_traced(std::string_view executable, HeadlessOptions options = {});
