@@ -9,6 +9,7 @@
 #include "frame/headless_platform.h"
 #include "frame/number_entry.h"
 #include "tools/key_script.h"
+#include "traced_run.h"
 
 namespace {
 struct EntryCase {
@@ -56,16 +57,7 @@ struct Typing {
 
   // Whether text row `row` shows exactly `text` from column 1, in colour 10.
   bool row_shows(int row, std::string_view text) const {
-    Screen expected;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      expected.draw_char(row, static_cast<int>(i) + 1, static_cast<std::uint8_t>(text[i]), 10);
-    }
-    for (int y = (row - 1) * glyph_height; y < row * glyph_height; ++y) {
-      for (int x = 0; x < screen_width; ++x) {
-        if (console.screen().at(x, y) != expected.at(x, y)) return false;
-      }
-    }
-    return true;
+    return shows_text(console.screen(), row, text, 10, text_columns);
   }
 
   KeyBuffer keys;

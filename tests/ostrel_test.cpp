@@ -93,17 +93,8 @@ std::string every_candidate_grows(int draws) {
 }
 
 // Whether text row `row` starts with `text` in colour 12, as the error report prints it.
-bool shows_text(const Screen& screen, int row, std::string_view text) {
-  Screen expected;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    expected.draw_char(row, static_cast<int>(i) + 1, static_cast<std::uint8_t>(text[i]), 12);
-  }
-  for (int y = (row - 1) * glyph_height; y < row * glyph_height; ++y) {
-    for (int x = 0; x < static_cast<int>(text.size()) * glyph_width; ++x) {
-      if (screen.at(x, y) != expected.at(x, y)) return false;
-    }
-  }
-  return true;
+bool starts_with_text(const Screen& screen, int row, std::string_view text) {
+  return shows_text(screen, row, text, 12, static_cast<int>(text.size()));
 }
 
 // A whole run with the form's own generator, to its end after the last pass.
@@ -260,8 +251,8 @@ TEST(OstrelGrownCounter, FirstFormStopsWithOverflowAfterThe32768thGrowthIsDrawn)
   EXPECT_TRUE(tail[1].starts_with("fill_box"));
   EXPECT_EQ(tail[2], "error \"Overflow\"");
   EXPECT_EQ(tail[3], "end_program");
-  EXPECT_TRUE(shows_text(run.screen, 1, "Overflow"));
-  EXPECT_TRUE(shows_text(run.screen, 2, "in ostrel, try_grow"));
+  EXPECT_TRUE(starts_with_text(run.screen, 1, "Overflow"));
+  EXPECT_TRUE(starts_with_text(run.screen, 2, "in ostrel, try_grow"));
 }
 
 TEST(OstrelGrownCounter, SecondFormWrapsAndColoursKeepTheSignOfTheCount) {

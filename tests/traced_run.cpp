@@ -38,6 +38,19 @@ Box box_of(std::string_view fill_box_line) {
   return b;
 }
 
+bool shows_text(const Screen& screen, int row, std::string_view text, int colour, int columns) {
+  Screen expected;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    expected.draw_char(row, static_cast<int>(i) + 1, static_cast<std::uint8_t>(text[i]), colour);
+  }
+  for (int y = (row - 1) * glyph_height; y < row * glyph_height; ++y) {
+    for (int x = 0; x < columns * glyph_width; ++x) {
+      if (screen.at(x, y) != expected.at(x, y)) return false;
+    }
+  }
+  return true;
+}
+
 TracedRun run_traced(std::string_view executable, HeadlessOptions options) {
   const auto exe = find_executable(executable);
   if (!exe) throw std::invalid_argument("no executable " + std::string(executable));

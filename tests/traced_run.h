@@ -28,6 +28,10 @@ struct Box {
 std::ostream& operator<<(std::ostream& out, const Box& b);
 Box box_of(std::string_view fill_box_line);
 
+// Whether the first `columns` character cells of text row `row` show `text` from column 1 in
+// `colour`, and blank cells after it.
+bool shows_text(const Screen& screen, int row, std::string_view text, int colour, int columns);
+
 // Runs `executable` ("murvane", "ostrel-2", ...) headless with `options` (its name is ignored).
 TracedRun run_traced(std::string_view executable, HeadlessOptions options = {});
 
