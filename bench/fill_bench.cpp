@@ -28,9 +28,8 @@ std::array<std::pair<int, int>, corner_count> corners(Size s) {
 }
 
 void fill_box(benchmark::State& state, Size s) {
-  KeyBuffer keys;
-  HeadlessPlatform platform(keys, {}, 0);
-  ConsoleServices services(first_form, platform, keys);
+  HeadlessPlatform platform({}, 0);
+  ConsoleServices services(first_form, platform);
   const Int16 colour = 3;
   const auto places = corners(s);
   std::size_t i = 0;

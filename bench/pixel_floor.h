@@ -45,9 +45,9 @@ void draw_places(const std::vector<BoxCensus::Place>& places, PixelBuffer& buffe
 // The console services of a headless run, counting the boxes they draw.
 class CountingServices : public ConsoleServices {
  public:
-  CountingServices(BoxCensus& census, const Form& form, Platform& platform, KeyBuffer& keys,
+  CountingServices(BoxCensus& census, const Form& form, Platform& platform,
                    std::deque<float> scripted)
-      : ConsoleServices(form, platform, keys, std::move(scripted)), census_(census) {}
+      : ConsoleServices(form, platform, std::move(scripted)), census_(census) {}
 
   void fill_box(float x1, float y1, float x2, float y2, Int16 colour) override {
     ConsoleServices::fill_box(x1, y1, x2, y2, colour);

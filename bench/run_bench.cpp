@@ -21,11 +21,10 @@ class WithoutDrawing : public ConsoleServices {
 // parts. False when the run waited for a key that its script does not give.
 template <class Services, class... First>
 bool run_on(const Scenario& s, First&... first) {
-  KeyBuffer keys;
-  HeadlessPlatform platform(keys, s.options.keys, s.options.seed);
-  Services services(first..., *s.executable.form, platform, keys, s.options.randoms);
+  HeadlessPlatform platform(s.options.keys, s.options.seed);
+  Services services(first..., *s.executable.form, platform, s.options.randoms);
   try {
-    run_program(services, *s.executable.form, s.executable.program_name, s.executable.program);
+    run_program(services, s.executable.program_name, s.executable.program);
   } catch (const Blocked&) {
     return false;
   }

@@ -11,9 +11,8 @@
 
 namespace {
 void operations(benchmark::State& state, bool written, void (*op)(Console&)) {
-  KeyBuffer keys;
-  HeadlessPlatform platform(keys, {}, 0);
-  ConsoleServices services(first_form, platform, keys);
+  HeadlessPlatform platform({}, 0);
+  ConsoleServices services(first_form, platform);
   std::ofstream sink("/dev/null");
   TracingConsole tracer(services, written ? &sink : nullptr);
   for (auto _ : state) op(tracer);

@@ -9,7 +9,7 @@
 // Thrown when the program ends: by end_program or by closing the window.
 struct ProgramEnd {};
 
-// An accepted entry of prompt_number: the text as typed and its value.
+// What prompt_number returns: the value of the accepted entry, and its text as typed.
 struct NumberEntry {
   std::string text;
   float value;
@@ -31,17 +31,19 @@ class Console {
   virtual void wait_key() = 0;
   virtual Key poll_key() = 0;
   virtual Key read_key() = 0;
-  float prompt_number(std::string_view prompt) { return enter_number(prompt).value; }
-  virtual NumberEntry enter_number(std::string_view prompt) = 0;
+  virtual NumberEntry prompt_number(std::string_view prompt) = 0;
   virtual float random_unit() = 0;
   virtual void seed_from_clock() = 0;
+  // Stops any sound, gives the display back and ends the program by throwing ProgramEnd.
   [[noreturn]] void end_program() {
-    close_program();
+    on_end_program();
     throw ProgramEnd{};
   }
 
-  // Stops any sound and gives the display back: end_program but for its exit.
-  virtual void close_program() = 0;
   // The run-time error report of `program`; returns once its key is pressed.
   virtual void report_error(const RunTimeError& error, std::string_view program) = 0;
+
+ protected:
+  // What end_program does before the program ends.
+  virtual void on_end_program() = 0;
 };

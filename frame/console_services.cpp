@@ -10,11 +10,11 @@ constexpr int last_scrolled_row = text_rows - 1;  // row 30 is never scrolled
 constexpr double discard_keys_after = 0.5;        // seconds, in the error report
 }  // namespace
 
-ConsoleServices::ConsoleServices(const Form& form, Platform& platform, KeyBuffer& keys,
-                                 std::deque<float> scripted)
+ConsoleServices::ConsoleServices(const Form& form, Platform& platform, std::deque<float> scripted)
     : form_(form),
+      sums_(form.int16_sums_wrap),
       platform_(platform),
-      keys_(keys),
+      keys_(platform.keys()),
       scripted_(std::move(scripted)),
       generator_(form.make_generator()),
       tunes_(form.notes) {}
@@ -23,7 +23,7 @@ void ConsoleServices::open_screen() {
   screen_.clear();
   colour_ = 15;
   row_ = column_ = 1;
-  platform_.show(screen_, false);
+  platform_.changed(screen_);
 }
 
 void ConsoleServices::put_text(std::string_view text) {
@@ -45,13 +45,13 @@ void ConsoleServices::new_line() {
 void ConsoleServices::print_line(std::string_view text) {
   put_text(text);
   new_line();
-  platform_.show(screen_, false);
+  platform_.changed(screen_);
 }
 
 void ConsoleServices::clear_screen() {
   screen_.clear();
   row_ = column_ = 1;
-  platform_.show(screen_, false);
+  platform_.changed(screen_);
 }
 
 void ConsoleServices::fill_box(float x1, float y1, float x2, float y2, Int16 colour) {
@@ -60,23 +60,23 @@ void ConsoleServices::fill_box(float x1, float y1, float x2, float y2, Int16 col
   const int drawn = colour == -1 ? colour_ : form_.box_colour(colour);
   const long area = screen_.fill(from_x, from_y, to_x, to_y, drawn);
   platform_.drawn(area);
-  platform_.show(screen_, false);
+  platform_.changed(screen_);
 }
 
 void ConsoleServices::beep() {
-  platform_.show(screen_, true);
+  platform_.show_now(screen_);
   platform_.sound(std::span(&bell, 1));
 }
 
 void ConsoleServices::play_tune(std::string_view notes) {
   const std::vector<Tone> tones = tunes_.tones(notes);
-  platform_.show(screen_, true);
+  platform_.show_now(screen_);
   platform_.sound(tones);
 }
 
 void ConsoleServices::wait_key() {
   platform_.take_typed_keys();
-  platform_.show(screen_, true);
+  platform_.show_now(screen_);
   platform_.await_key_down();
 }
 
@@ -87,7 +87,7 @@ Key ConsoleServices::poll_key() {
 
 Key ConsoleServices::next_key() {
   platform_.take_typed_keys();
-  if (keys_.empty()) platform_.show(screen_, true);
+  if (keys_.empty()) platform_.show_now(screen_);
   while (keys_.empty()) platform_.await_key_down();
   return keys_.take();
 }
@@ -106,11 +106,11 @@ std::string ConsoleServices::read_entry() {
       entry += c;
       put_text(std::string_view(&c, 1));
     }
-    platform_.show(screen_, false);
+    platform_.changed(screen_);
   }
 }
 
-NumberEntry ConsoleServices::enter_number(std::string_view prompt) {
+NumberEntry ConsoleServices::prompt_number(std::string_view prompt) {
   for (;;) {
     put_text(prompt);
     std::string entry = read_entry();
@@ -134,7 +134,7 @@ void ConsoleServices::report_error(const RunTimeError& error, std::string_view p
   if (!error.where.empty()) where += ", " + error.where;
   print_line(where);
   print_line("Hit any key to return to system");
-  platform_.show(screen_, true);
+  platform_.show_now(screen_);
   platform_.pause(discard_keys_after);
   platform_.take_typed_keys();
   keys_.clear();

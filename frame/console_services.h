@@ -5,6 +5,7 @@
 
 #include "console.h"
 #include "form.h"
+#include "int16.h"
 #include "keys.h"
 #include "platform.h"
 #include "screen.h"
@@ -14,9 +15,9 @@
 // tunes, random source and the run-time error report.
 class ConsoleServices : public Console {
  public:
-  // `scripted` values are returned by random_unit before the generator's own.
-  ConsoleServices(const Form& form, Platform& platform, KeyBuffer& keys,
-                  std::deque<float> scripted = {});
+  // `scripted` values are returned by random_unit before the generator's own. While the object
+  // lives, 16-bit sums follow the form's rule.
+  ConsoleServices(const Form& form, Platform& platform, std::deque<float> scripted = {});
 
   void open_screen() override;
   void set_text_colour(int colour) override { colour_ = colour; }
@@ -28,13 +29,15 @@ class ConsoleServices : public Console {
   void wait_key() override;
   Key poll_key() override;
   Key read_key() override { return next_key(); }
-  NumberEntry enter_number(std::string_view prompt) override;
+  NumberEntry prompt_number(std::string_view prompt) override;
   float random_unit() override;
   void seed_from_clock() override { generator_->seed(platform_.clock_seed()); }
-  void close_program() override { platform_.close(); }
   void report_error(const RunTimeError& error, std::string_view program) override;
 
   const Screen& screen() const { return screen_; }
+
+ protected:
+  void on_end_program() override { platform_.close(); }
 
  private:
   void put_text(std::string_view text);
@@ -43,6 +46,7 @@ class ConsoleServices : public Console {
   std::string read_entry();
 
   const Form& form_;
+  const Int16SumRule sums_;
   Platform& platform_;
   KeyBuffer& keys_;
   std::deque<float> scripted_;

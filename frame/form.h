@@ -5,9 +5,11 @@
 #include "random.h"
 #include "tune.h"
 
-// One form of the console services. The two forms differ in exactly these four points.
+// One form of the console services: the suffix of its executables' names ("" or "-2") and the
+// four points in which the two forms differ.
 struct Form {
-  std::string_view suffix;        // of the executable's name: "" or "-2"
+  std::string_view suffix;
+  // The four points:
   int (*box_colour)(int colour);  // the colour drawn for a fill_box colour other than -1
   bool int16_sums_wrap;
   NoteTable notes;

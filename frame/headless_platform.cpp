@@ -1,7 +1,5 @@
 #include "headless_platform.h"
 
-#include "trace.h"
-
 void HeadlessPlatform::type(const std::deque<KeyStroke>& strokes) {
   for (const KeyStroke& s : strokes) {
     if (!s.key.empty()) keys_.type(s.key);

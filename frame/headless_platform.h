@@ -4,6 +4,9 @@
 
 #include "platform.h"
 
+// Thrown by the in-memory platform when the program waits for a key that nothing will give.
+struct Blocked {};
+
 // A keystroke of a script: a key, or a modifier pressed alone (no key).
 struct KeyStroke {
   Key key;  // empty for a modifier alone
@@ -14,15 +17,16 @@ struct KeyStroke {
 // takes the next keystroke of the script; with none left the wait throws Blocked.
 class HeadlessPlatform : public Platform {
  public:
-  HeadlessPlatform(KeyBuffer& keys, std::deque<KeyStroke> script, std::uint32_t seed)
-      : Platform(keys), script_(std::move(script)), seed_(seed) {}
+  HeadlessPlatform(std::deque<KeyStroke> script, std::uint32_t seed)
+      : script_(std::move(script)), seed_(seed) {}
 
   // Types keystrokes into the buffer, as if pressed while the program runs.
   void type(const std::deque<KeyStroke>& strokes);
 
   void take_typed_keys() override {}
   void await_key_down() override;
-  void show(const Screen&, bool) override {}
+  void changed(const Screen&) override {}
+  void show_now(const Screen&) override {}
   void drawn(long) override {}
   void sound(std::span<const Tone>) override {}
   void pause(double) override {}

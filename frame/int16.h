@@ -49,7 +49,8 @@ class Int16 {
 Int16 to_int16(double real);
 
 // Whether 16-bit sums wrap (true) or stop with "Overflow" (false) on this thread while the
-// object lives.
+// object lives: the console services of a form hold one, so that a program run on them has
+// that form's sums.
 class Int16SumRule {
  public:
   explicit Int16SumRule(bool wraps);

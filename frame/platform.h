@@ -6,20 +6,24 @@
 #include "screen.h"
 #include "tune.h"
 
-// What differs between the window and the in-memory screen: showing the picture, pacing the
-// drawing, sound, key events and the clock. Typed keys go into the console's type-ahead buffer.
+// What differs between the window, the browser and the in-memory screen: showing the picture,
+// pacing the drawing, sound, key events and the clock. The platform owns the type-ahead buffer
+// that its key events fill and the console services read.
 class Platform {
  public:
-  explicit Platform(KeyBuffer& keys) : keys_(keys) {}
   virtual ~Platform() = default;
+
+  KeyBuffer& keys() { return keys_; }
 
   // Moves the keys typed so far into the buffer; never blocks.
   virtual void take_typed_keys() = 0;
   // Blocks until one more key goes down (a modifier alone included), typing it into the
   // buffer.
   virtual void await_key_down() = 0;
-  // The screen changed; `waiting` says a wait follows, so it should be seen now.
-  virtual void show(const Screen& screen, bool waiting) = 0;
+  // Drawing changed the screen: it is shown at the display's next refresh.
+  virtual void changed(const Screen& screen) = 0;
+  // A wait follows (a tune, a key): the screen must be seen now.
+  virtual void show_now(const Screen& screen) = 0;
   // A fill_box drew this many pixels.
   virtual void drawn(long pixels) = 0;
   // Sounds the tones one after the other and returns when they are over.
@@ -32,5 +36,5 @@ class Platform {
   virtual void close() = 0;
 
  protected:
-  KeyBuffer& keys_;
+  KeyBuffer keys_;
 };

@@ -1,9 +1,6 @@
 #include "run_program.h"
 
-#include "int16.h"
-
-int run_program(Console& console, const Form& form, std::string_view name, Program program) {
-  const Int16SumRule sums(form.int16_sums_wrap);
+int run_program(Console& console, std::string_view name, Program program) {
   try {
     try {
       program(console);

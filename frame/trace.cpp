@@ -34,9 +34,6 @@ std::string real_text(float value) {
   return std::string(buffer, result.ptr);
 }
 
-TracingConsole::TracingConsole(Console& inner, std::ostream* out, BeforeOperation before)
-    : inner_(inner), out_(out), before_(std::move(before)) {}
-
 void TracingConsole::write(const std::string& line) {
   if (out_) out_->write(line.data(), static_cast<std::streamsize>(line.size())).put('\n');
 }
@@ -47,25 +44,22 @@ void TracingConsole::finish(std::string_view last_line) {
 }
 
 // Runs one operation: `call` performs it, and `line` makes its trace line (from its result, if
-// it has one) only when the trace is written; with no `line` the call writes its own. An operation
-// that blocks ends the trace with "blocked" and its name.
+// it has one) only when the trace is written; with no `line` the call writes its own.
 template <class Call, class Line>
 auto TracingConsole::traced(std::string_view name, Call call, Line line) {
-  if (before_) before_(++count_);
-  try {
-    if constexpr (std::is_null_pointer_v<Line>) {
-      call();  // writes its own line
-    } else if constexpr (std::is_void_v<decltype(call())>) {
-      call();
-      if (out_) write(line());
-    } else {
-      auto result = call();
-      if (out_) write(line(result));
-      return result;
-    }
-  } catch (const Blocked&) {
-    finish("blocked " + std::string(name));
-    throw;
+  unfinished_ = name;
+  if constexpr (std::is_null_pointer_v<Line>) {
+    call();  // writes its own line
+    unfinished_ = {};
+  } else if constexpr (std::is_void_v<decltype(call())>) {
+    call();
+    unfinished_ = {};
+    if (out_) write(line());
+  } else {
+    auto result = call();
+    unfinished_ = {};
+    if (out_) write(line(result));
+    return result;
   }
 }
 
@@ -128,9 +122,9 @@ Key TracingConsole::read_key() {
       [](const Key& key) { return "read_key " + quote_text(key); });
 }
 
-NumberEntry TracingConsole::enter_number(std::string_view prompt) {
+NumberEntry TracingConsole::prompt_number(std::string_view prompt) {
   return traced(
-      "prompt_number", [&] { return inner_.enter_number(prompt); },
+      "prompt_number", [&] { return inner_.prompt_number(prompt); },
       [&](const NumberEntry& entry) {
         return "prompt_number " + quote_text(prompt) + ' ' + quote_text(entry.text) + ' ' +
                real_text(entry.value);
@@ -148,11 +142,11 @@ void TracingConsole::seed_from_clock() {
       "seed_from_clock", [&] { inner_.seed_from_clock(); }, [] { return "seed_from_clock"; });
 }
 
-void TracingConsole::close_program() {
+void TracingConsole::on_end_program() {
   traced(
       "end_program", [] {}, [] { return "end_program"; });
   if (out_) out_->flush();
-  inner_.close_program();
+  inner_.end_program();
 }
 
 // The error line comes before the report, which waits for a key and may block.

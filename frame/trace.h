@@ -1,17 +1,14 @@
 #pragma once
-#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 #include "console.h"
 
-// Writes every console operation a program calls, one line each, in call order, and lets the
-// caller act just before each operation (numbered from 1).
+// Writes every console operation a program calls, one line each, in call order.
 class TracingConsole : public Console {
  public:
-  using BeforeOperation = std::function<void(long number)>;
-  TracingConsole(Console& inner, std::ostream* out, BeforeOperation before = {});
+  TracingConsole(Console& inner, std::ostream* out) : inner_(inner), out_(out) {}
 
   void open_screen() override;
   void set_text_colour(int colour) override;
@@ -23,14 +20,19 @@ class TracingConsole : public Console {
   void wait_key() override;
   Key poll_key() override;
   Key read_key() override;
-  NumberEntry enter_number(std::string_view prompt) override;
+  NumberEntry prompt_number(std::string_view prompt) override;
   float random_unit() override;
   void seed_from_clock() override;
-  void close_program() override;
   void report_error(const RunTimeError& error, std::string_view program) override;
 
   // Ends the trace with a last line such as "blocked wait_key" or "limit".
   void finish(std::string_view last_line);
+  // The operation that was left by an exception ("wait_key" when a wait could not be served),
+  // or "" when none was.
+  std::string_view unfinished() const { return unfinished_; }
+
+ protected:
+  void on_end_program() override;
 
  private:
   template <class Call, class Line>
@@ -39,8 +41,7 @@ class TracingConsole : public Console {
 
   Console& inner_;
   std::ostream* out_;
-  BeforeOperation before_;
-  long count_ = 0;
+  std::string_view unfinished_;
 };
 
 // Trace formatting: texts in double quotes with code page 437 bytes outside 32-126 and the
@@ -48,6 +49,3 @@ class TracingConsole : public Console {
 // value.
 std::string quote_text(std::string_view text);
 std::string real_text(float value);
-
-// Thrown by a platform when the program waits for a key that nothing will give.
-struct Blocked {};

@@ -50,7 +50,7 @@ void growth(Console& console) {
   for (;;) {
     // Size prompt.
     console.play_tune(tune);
-    const float cell_w = console.prompt_number(size_prompt);
+    const float cell_w = console.prompt_number(size_prompt).value;
     if (cell_w == 0) console.end_program();
     console.clear_screen();
     const float cell_h = cell_w;

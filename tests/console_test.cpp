@@ -13,7 +13,7 @@ namespace {
 // A console of one form over the in-memory screen, with a key script for its waits.
 struct Rig {
   explicit Rig(const Form& form = first_form, std::string_view script = "")
-      : platform(keys, parse_key_script(script), 1234), console(form, platform, keys) {
+      : platform(parse_key_script(script), 1234), console(form, platform) {
     console.open_screen();
   }
   int at(int x, int y) const { return console.screen().at(x, y); }
@@ -22,7 +22,6 @@ struct Rig {
     for (auto p : console.screen().pixels()) n += p == colour;
     return n;
   }
-  KeyBuffer keys;
   HeadlessPlatform platform;
   ConsoleServices console;
 };
@@ -247,9 +246,8 @@ TEST(Tunes, AMalformedTuneIsARunTimeError) {
 
 TEST(Random, EveryValueIsAMultipleOf2ToTheMinus24InTheUnitInterval) {
   for (const Form* form : {&first_form, &second_form}) {
-    KeyBuffer keys;
-    HeadlessPlatform platform(keys, {}, 86399 * 100 + 99);
-    ConsoleServices console(*form, platform, keys);
+    HeadlessPlatform platform({}, 86399 * 100 + 99);
+    ConsoleServices console(*form, platform);
     console.seed_from_clock();
     double sum = 0;
     constexpr int n = 20000;
@@ -267,9 +265,8 @@ TEST(Random, EveryValueIsAMultipleOf2ToTheMinus24InTheUnitInterval) {
 
 TEST(Random, TheFormsHaveTheirOwnGeneratorsAndASeedRepeatsItsSequence) {
   auto draws = [](const Form& form, std::uint32_t seed) {
-    KeyBuffer keys;
-    HeadlessPlatform platform(keys, {}, seed);
-    ConsoleServices console(form, platform, keys);
+    HeadlessPlatform platform({}, seed);
+    ConsoleServices console(form, platform);
     console.seed_from_clock();
     std::vector<float> v;
     for (int i = 0; i < 8; ++i) v.push_back(console.random_unit());
@@ -281,10 +278,9 @@ TEST(Random, TheFormsHaveTheirOwnGeneratorsAndASeedRepeatsItsSequence) {
 }
 
 TEST(Random, ScriptedValuesComeFirst) {
-  KeyBuffer keys;
-  HeadlessPlatform platform(keys, {}, 0);
-  ConsoleServices scripted(first_form, platform, keys, {0.25f, 0.75f});
-  ConsoleServices plain(first_form, platform, keys);
+  HeadlessPlatform platform({}, 0);
+  ConsoleServices scripted(first_form, platform, {0.25f, 0.75f});
+  ConsoleServices plain(first_form, platform);
   EXPECT_EQ(scripted.random_unit(), 0.25f);
   EXPECT_EQ(scripted.random_unit(), 0.75f);
   EXPECT_EQ(scripted.random_unit(), plain.random_unit());

@@ -283,9 +283,8 @@ TEST_P(GrowthFailure, StopsWithTheReportWhereItHappened) {
                                       "end_program"}));
 
   // The operation named in the report, from the program run on a console of its own.
-  KeyBuffer keys;
-  HeadlessPlatform platform(keys, parse_key_script(std::string(c.size) + "{enter}"), 0);
-  ConsoleServices console(first_form, platform, keys);
+  HeadlessPlatform platform(parse_key_script(std::string(c.size) + "{enter}"), 0);
+  ConsoleServices console(first_form, platform);
   try {
     growth(console);
     ADD_FAILURE() << "no run-time error";

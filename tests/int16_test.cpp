@@ -91,13 +91,29 @@ TEST(Arrays, StartAtZeroAndRefuseEntriesOutsideTheirBounds) {
   EXPECT_EQ(error_of([&] { g(0, -1); }), "Subscript out of range");
 }
 
-TEST(Operation, NamesWhereAnErrorHappened) {
+// Where the run-time error that `f` stops with happened, or "(none thrown)".
+std::string where_of(const std::function<void()>& f) {
   try {
-    const Operation outer("launch");
-    { const Operation inner("stick"); }
-    run_time_error("Overflow");
+    f();
   } catch (const RunTimeError& e) {
-    EXPECT_EQ(e.where, "launch");
+    return e.where;
   }
+  return "(none thrown)";
+}
+
+TEST(Operation, NamesWhereAnErrorHappened) {
+  EXPECT_EQ(where_of([] {
+              const Operation outer("launch");
+              { const Operation inner("stick"); }
+              run_time_error("Overflow");
+            }),
+            "launch");
+  EXPECT_EQ(where_of([] {
+              const Operation outer("launch");
+              const Operation inner("stick");
+              run_time_error("Overflow");
+            }),
+            "stick");
+  EXPECT_EQ(where_of([] { run_time_error("Overflow"); }), "");
 }
 }  // namespace

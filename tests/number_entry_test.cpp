@@ -48,19 +48,18 @@ INSTANTIATE_TEST_SUITE_P(Refused, ParseNumberEntry,
 // down while it waits.
 struct Typing {
   explicit Typing(std::string_view script)
-      : platform(keys, parse_key_script(script), 0), console(first_form, platform, keys) {
+      : platform(parse_key_script(script), 0), console(first_form, platform) {
     console.open_screen();
     console.set_text_colour(10);
   }
 
-  NumberEntry enter() { return console.enter_number("Size? "); }
+  NumberEntry enter() { return console.prompt_number("Size? "); }
 
   // Whether text row `row` shows exactly `text` from column 1, in colour 10.
   bool row_shows(int row, std::string_view text) const {
     return shows_text(console.screen(), row, text, 10, text_columns);
   }
 
-  KeyBuffer keys;
   HeadlessPlatform platform;
   ConsoleServices console;
 };
@@ -108,6 +107,6 @@ TEST(PromptNumber, KeysTypedEarlierComeFirst) {
   Typing t("4{enter}");
   t.platform.type(parse_key_script("3"));
   EXPECT_EQ(t.enter().text, "34");
-  EXPECT_TRUE(t.keys.empty());
+  EXPECT_TRUE(t.platform.keys().empty());
 }
 }  // namespace

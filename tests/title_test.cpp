@@ -96,16 +96,16 @@ struct ErrorRun {
 };
 
 ErrorRun run_overflowing(const Form& form, std::string_view script, std::string_view typed = "") {
-  KeyBuffer keys;
-  HeadlessPlatform platform(keys, parse_key_script(script), 0);
+  HeadlessPlatform platform(parse_key_script(script), 0);
   platform.type(parse_key_script(typed));
-  ConsoleServices services(form, platform, keys);
+  ConsoleServices services(form, platform);
   std::ostringstream trace;
   TracingConsole tracer(services, &trace);
   int status = -1;
   try {
-    status = run_program(tracer, form, "demo", overflowing);
+    status = run_program(tracer, "demo", overflowing);
   } catch (const Blocked&) {
+    tracer.finish("blocked " + std::string(tracer.unfinished()));
   }
   return {status, trace.str(), services.screen()};
 }
@@ -115,9 +115,8 @@ TEST(ErrorReport, StopsTheProgramWithTheMessageWhereAndAKey) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.trace, "open_screen\nprint_line \"counting\"\nerror \"Overflow\"\nend_program\n");
 
-  KeyBuffer keys;
-  HeadlessPlatform platform(keys, {}, 0);
-  ConsoleServices expected(first_form, platform, keys);
+  HeadlessPlatform platform({}, 0);
+  ConsoleServices expected(first_form, platform);
   expected.open_screen();
   for (const char* line :
        {"counting", "Overflow", "in demo, count_up", "Hit any key to return to system"}) {
@@ -126,10 +125,49 @@ TEST(ErrorReport, StopsTheProgramWithTheMessageWhereAndAKey) {
   EXPECT_EQ(run.screen.pixels(), expected.screen().pixels());
 }
 
-TEST(ErrorReport, DiscardsKeysTypedBeforeItAndWaitsForANewOne) {
+TEST(ErrorReport, KeysTypedBeforeItDoNotEndIt) {
   const ErrorRun run = run_overflowing(first_form, "", "abc");
   EXPECT_EQ(run.status, -1);
   EXPECT_TRUE(run.trace.ends_with("error \"Overflow\"\nblocked error\n")) << run.trace;
+}
+
+// Three keys are typed while the report pauses. Like a window's, they wait as key events until
+// the platform takes them, and a wait for a key going down would end on the first of them.
+class TypingDuringThePause : public HeadlessPlatform {
+ public:
+  using HeadlessPlatform::HeadlessPlatform;
+  void pause(double seconds) override {
+    paused += seconds;
+    pending += 3;
+  }
+  void take_typed_keys() override {
+    for (; pending > 0; --pending) keys_.type("p");
+  }
+  void await_key_down() override {
+    if (pending > 0) {
+      --pending;
+      ended_by = "a key typed during the pause";
+      return;
+    }
+    buffered_at_wait = keys_.size();
+    HeadlessPlatform::await_key_down();
+    ended_by = "a key after the pause";
+  }
+
+  double paused = 0;
+  int pending = 0;
+  std::size_t buffered_at_wait = 0;
+  std::string ended_by = "nothing";
+};
+
+TEST(ErrorReport, KeysTypedUntilTheEndOfItsHalfSecondPauseAreDiscardedAndTheNextKeyEndsIt) {
+  TypingDuringThePause platform(parse_key_script("k"), 0);
+  platform.type(parse_key_script("abc"));
+  ConsoleServices services(first_form, platform);
+  EXPECT_EQ(run_program(services, "demo", overflowing), 0);
+  EXPECT_EQ(platform.paused, 0.5);
+  EXPECT_EQ(platform.buffered_at_wait, 0u);
+  EXPECT_EQ(platform.ended_by, "a key after the pause");
 }
 
 TEST(ErrorReport, TheSecondFormWrapsInstead) {
@@ -138,5 +176,21 @@ TEST(ErrorReport, TheSecondFormWrapsInstead) {
   EXPECT_EQ(
       run.trace,
       "open_screen\nprint_line \"counting\"\nprint_line \"wrapped to -32768\"\nend_program\n");
+}
+
+TEST(ErrorReport, SumsFollowTheFormOfTheConsoleEvenOutsideARun) {
+  for (const Form* form : {&first_form, &second_form}) {
+    HeadlessPlatform platform({}, 0);
+    ConsoleServices services(*form, platform);
+    std::string outcome;
+    try {
+      overflowing(services);
+    } catch (const RunTimeError& e) {
+      outcome = e.message;
+    } catch (const ProgramEnd&) {
+      outcome = "ended";
+    }
+    EXPECT_EQ(outcome, form == &first_form ? "Overflow" : "ended") << form->suffix;
+  }
 }
 }  // namespace

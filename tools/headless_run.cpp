@@ -3,6 +3,7 @@
 #include "frame/console_services.h"
 #include "frame/headless_platform.h"
 #include "frame/trace.h"
+#include "tools/numbered_console.h"
 
 namespace {
 struct Limit {};
@@ -10,26 +11,25 @@ struct Limit {};
 
 HeadlessRun run_headless(const Executable& executable, const HeadlessOptions& options,
                          std::ostream* trace) {
-  KeyBuffer keys;
-  HeadlessPlatform platform(keys, options.keys, options.seed);
-  ConsoleServices services(*executable.form, platform, keys, options.randoms);
-  // Called before every operation only when there is something to do there: a run can make
-  // tens of millions of operations.
-  TracingConsole::BeforeOperation before;
-  if (options.max_ops || !options.presses.empty()) {
-    before = [&](long number) {
-      if (options.max_ops && number > *options.max_ops) throw Limit{};
-      for (const auto& press : options.presses) {
-        if (press.before == number) platform.type(press.strokes);
-      }
-    };
-  }
-  TracingConsole tracer(services, trace, before);
+  HeadlessPlatform platform(options.keys, options.seed);
+  ConsoleServices services(*executable.form, platform, options.randoms);
+  TracingConsole tracer(services, trace);
+  // Numbered only when there is something to do before an operation: a run can make tens of
+  // millions of them.
+  NumberedConsole numbered(tracer, [&](long number) {
+    if (options.max_ops && number > *options.max_ops) throw Limit{};
+    for (const auto& press : options.presses) {
+      if (press.before == number) platform.type(press.strokes);
+    }
+  });
+  const bool numbering = options.max_ops || !options.presses.empty();
+  Console& console = numbering ? static_cast<Console&>(numbered) : tracer;
 
   int status = status_ended;
   try {
-    run_program(tracer, *executable.form, executable.program_name, executable.program);
+    run_program(console, executable.program_name, executable.program);
   } catch (const Blocked&) {
+    tracer.finish("blocked " + std::string(tracer.unfinished()));
     status = status_blocked;
   } catch (const Limit&) {
     tracer.finish("limit");

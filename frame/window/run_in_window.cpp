@@ -9,14 +9,13 @@
 
 int run_in_window(const std::string& executable, std::string_view program_name, Program program,
                   const Form& form) {
-  KeyBuffer keys;
   std::unique_ptr<WindowPlatform> platform;
   try {
-    platform = std::make_unique<WindowPlatform>(keys, executable);
+    platform = std::make_unique<WindowPlatform>(executable);
   } catch (const std::runtime_error& e) {
     std::cerr << executable << ": " << e.what() << '\n';
     return 1;
   }
-  ConsoleServices services(form, *platform, keys);
-  return run_program(services, form, program_name, program);
+  ConsoleServices services(form, *platform);
+  return run_program(services, program_name, program);
 }

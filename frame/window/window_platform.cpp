@@ -11,8 +11,6 @@ using namespace std::chrono_literals;
 
 constexpr auto refresh = 16667us;        // how often a changing picture is shown: 60 a second
 constexpr auto event_check = 10ms;       // how often events are taken while nothing waits
-constexpr auto pace_slack = 20ms;        // lateness of a wait that the pace makes up for
-constexpr auto least_wait = 2ms;         // shorter pace debts are carried, not waited for
 constexpr auto drain_allowance = 500ms;  // how long the audio may lag behind the clock
 constexpr double volume = 0.2;
 
@@ -89,8 +87,8 @@ int whole_scale() {
 }
 }  // namespace
 
-WindowPlatform::WindowPlatform(KeyBuffer& keys, const std::string& title)
-    : Platform(keys), shown_(screen_width * screen_height) {
+WindowPlatform::WindowPlatform(const std::string& title)
+    : shown_(screen_width * screen_height), pace_(Clock::now()) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   }
@@ -114,7 +112,7 @@ WindowPlatform::WindowPlatform(KeyBuffer& keys, const std::string& title)
   }
   fit_to_window();
   open_audio();
-  last_pump_ = draw_deadline_ = Clock::now();
+  last_pump_ = Clock::now();
 }
 
 WindowPlatform::~WindowPlatform() {
@@ -256,20 +254,22 @@ void WindowPlatform::present() {
   SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
 }
 
-void WindowPlatform::show(const Screen& screen, bool waiting) {
+void WindowPlatform::changed(const Screen& screen) {
   screen_ = &screen;
   dirty_ = true;
   const auto now = Clock::now();
-  if (waiting || now - last_present_ >= refresh) present();
+  if (now - last_present_ >= refresh) present();
   if (now - last_pump_ >= event_check) take_typed_keys();
 }
 
+void WindowPlatform::show_now(const Screen& screen) {
+  screen_ = &screen;
+  dirty_ = true;
+  present();
+}
+
 void WindowPlatform::drawn(long pixels) {
-  const auto now = Clock::now();
-  const auto cost = std::chrono::duration_cast<Clock::duration>(
-      std::chrono::duration<double>(pixels / fill_rate));
-  draw_deadline_ = std::max(draw_deadline_, now - pace_slack) + cost;
-  if (draw_deadline_ - now >= least_wait) wait_until(draw_deadline_);
+  if (const auto deadline = pace_.drawn(pixels, Clock::now())) wait_until(*deadline);
 }
 
 void WindowPlatform::sound(std::span<const Tone> tones) {

@@ -8,24 +8,24 @@
 #include <vector>
 
 #include "frame/console.h"
+#include "frame/pace.h"
 #include "frame/platform.h"
 
 // The real window: SDL2 video, keyboard and audio. Drawing is paced like a display that fills
 // 1,000,000 pixels a second; every wait blocks in the event loop.
 class WindowPlatform : public Platform {
  public:
-  static constexpr double fill_rate = 1'000'000;  // pixels a second
-
   // Throws std::runtime_error with a one-line reason when no window can be opened. Without an
   // audio device the window works silently, with the same timing.
-  WindowPlatform(KeyBuffer& keys, const std::string& title);
+  explicit WindowPlatform(const std::string& title);
   ~WindowPlatform() override;
   WindowPlatform(const WindowPlatform&) = delete;
   WindowPlatform& operator=(const WindowPlatform&) = delete;
 
   void take_typed_keys() override;
   void await_key_down() override;
-  void show(const Screen& screen, bool waiting) override;
+  void changed(const Screen& screen) override;
+  void show_now(const Screen& screen) override;
   void drawn(long pixels) override;
   void sound(std::span<const Tone> tones) override;
   void pause(double seconds) override;
@@ -33,7 +33,7 @@ class WindowPlatform : public Platform {
   void close() override;
 
  private:
-  using Clock = std::chrono::steady_clock;
+  using Clock = Pace::Clock;
 
   void handle(const SDL_Event& event);
   void wait_until(Clock::time_point deadline);
@@ -54,6 +54,6 @@ class WindowPlatform : public Platform {
   bool dirty_ = false;
   Clock::time_point last_present_{};
   Clock::time_point last_pump_{};
-  Clock::time_point draw_deadline_{};
+  Pace pace_;
   long key_downs_ = 0;
 };

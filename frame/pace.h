@@ -1,0 +1,28 @@
+#pragma once
+#include <chrono>
+#include <optional>
+
+// The pace of a period display that fills 1,000,000 pixels a second. Each box drawn moves an
+// absolute deadline on by its cost; the platform waits for the deadline when drawing runs ahead
+// of it. The clock is the caller's: every call says what time it is.
+class Pace {
+ public:
+  using Clock = std::chrono::steady_clock;
+  static constexpr double fill_rate = 1'000'000;  // pixels a second
+  // A deadline further behind than this is moved up: after a late frame (a slow computation, a
+  // busy machine) the display makes up this much at most, not the whole delay.
+  static constexpr Clock::duration slack = std::chrono::milliseconds(20);
+  // A debt shorter than this is carried to the next box rather than waited for.
+  static constexpr Clock::duration least_wait = std::chrono::milliseconds(2);
+
+  explicit Pace(Clock::time_point start) : deadline_(start) {}
+
+  // Counts a box of `pixels` drawn at `now`. Returns when to wait until, or nothing when the
+  // debt is carried.
+  std::optional<Clock::time_point> drawn(long pixels, Clock::time_point now);
+
+  Clock::time_point deadline() const { return deadline_; }
+
+ private:
+  Clock::time_point deadline_;
+};
