@@ -1,9 +1,10 @@
 // Makes a program's menu icon from its picture: the square around its cluster on the black
-// screen, with a small margin, shrunk to SIZE x SIZE by averaging whole blocks of pixels.
+// screen, with a small margin, shrunk to SIZE x SIZE by averaging the pixels under each icon pixel.
 // usage: make_icon PICTURE.png SIZE ICON.png
 #include <png.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -46,10 +47,9 @@ struct Square {
 
 // The square around the largest piece of the drawing, pieces less than a block apart counting as
 // one, so that a lone particle far from the cluster does not push the cluster into a corner of the
-// icon. It has a margin of a sixteenth on each side and a side that is a whole multiple of the
-// icon's, so that every icon pixel averages a block of the same size. Parts of it beyond the
-// picture count as black. A blank picture gives a square around all of it.
-Square around_drawing(const Picture& picture, int size) {
+// icon, with a margin of a sixteenth on each side. Parts of it beyond the picture count as black.
+// A blank picture gives a square around all of it.
+Square around_drawing(const Picture& picture) {
   constexpr int block = 16;
   const int columns = (picture.width + block - 1) / block;
   const int rows = (picture.height + block - 1) / block;
@@ -94,24 +94,32 @@ Square around_drawing(const Picture& picture, int size) {
     }
   }
   const int extent = std::max(right - left + 1, bottom - top + 1);
-  const int side = (extent + extent / 8 + size - 1) / size * size;
+  const int side = extent + extent / 8;
   return {(left + right + 1 - side) / 2, (top + bottom + 1 - side) / 2, side};
 }
 
+// Each icon pixel is the average of the picture's pixels under it, each weighed by how much of it
+// the icon pixel covers.
 std::vector<png_byte> shrink(const Picture& picture, Square square, int size) {
-  const int block = square.side / size;
+  // Along one axis, in units of 1/size of a picture pixel: icon pixel i spans [i * side,
+  // (i + 1) * side), and pixel r of the square spans [r * size, (r + 1) * size).
+  auto overlap = [&](int i, int r) {
+    return std::min((i + 1) * square.side, (r + 1) * size) - std::max(i * square.side, r * size);
+  };
+  const std::int64_t area = static_cast<std::int64_t>(square.side) * square.side;
   std::vector<png_byte> icon;
   icon.reserve(static_cast<std::size_t>(size) * size * 3);
   for (int iy = 0; iy < size; ++iy) {
     for (int ix = 0; ix < size; ++ix) {
-      int sum[3] = {0, 0, 0};
-      for (int y = square.top + iy * block; y < square.top + (iy + 1) * block; ++y) {
-        for (int x = square.left + ix * block; x < square.left + (ix + 1) * block; ++x) {
+      std::int64_t sum[3] = {0, 0, 0};
+      for (int ry = iy * square.side / size; ry * size < (iy + 1) * square.side; ++ry) {
+        for (int rx = ix * square.side / size; rx * size < (ix + 1) * square.side; ++rx) {
+          const int x = square.left + rx, y = square.top + ry;
           if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) continue;
-          for (int c = 0; c < 3; ++c) sum[c] += picture.at(x, y)[c];
+          const std::int64_t weight = static_cast<std::int64_t>(overlap(ix, rx)) * overlap(iy, ry);
+          for (int c = 0; c < 3; ++c) sum[c] += weight * picture.at(x, y)[c];
         }
       }
-      const int area = block * block;
       for (int c = 0; c < 3; ++c) icon.push_back(static_cast<png_byte>((sum[c] + area / 2) / area));
     }
   }
@@ -125,7 +133,7 @@ int main(int argc, char** argv) {
   if (size < 1 || size > 1024) return fail(std::string("bad SIZE ") + argv[2]);
   Picture picture;
   if (!read_picture(argv[1], picture)) return fail(std::string("cannot read ") + argv[1]);
-  std::vector<png_byte> icon = shrink(picture, around_drawing(picture, size), size);
+  std::vector<png_byte> icon = shrink(picture, around_drawing(picture), size);
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = image.height = static_cast<png_uint_32>(size);

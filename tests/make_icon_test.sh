@@ -14,15 +14,22 @@ fail() {
   failures=$((failures + 1))
 }
 
-# A cyan cluster of two touching blocks near the top left, a light-red particle far below it.
-convert -size 640x480 xc:black -fill '#00AAAA' -draw 'rectangle 100,40 199,89' \
-  -draw 'rectangle 140,90 159,109' -fill '#FF5555' -draw 'rectangle 50,430 60,435' cluster.png
+# A cyan cluster of two touching blocks, 200 x 140 pixels, near the top left, and a light-red
+# particle far below it.
+convert -size 640x480 xc:black -fill '#00AAAA' -draw 'rectangle 100,40 299,139' \
+  -draw 'rectangle 180,140 219,179' -fill '#FF5555' -draw 'rectangle 50,430 60,435' cluster.png
 "$make_icon" cluster.png 128 icon.png
-read -r width height x y < <(convert icon.png -trim -format '%w %h %X %Y\n' info:)
 [ "$(identify -format '%wx%h' icon.png)" = 128x128 ] || fail "the icon is not 128 x 128"
-# The cluster is 100 x 70 pixels: its square, with margins, is 128 pixels, one to an icon pixel.
-[ "$width x $height" = "100 x 70" ] || fail "the cluster shows as $width x $height, not 100 x 70"
-[ "$x" = +14 ] && [ "$y" = +29 ] || fail "the cluster is at $x$y, not centred at +14+29"
+# With a margin of a sixteenth on each side its square has sides of 225 pixels, centred on the
+# cluster from (87, -2): the cluster covers icon pixels 13 x 128/225 = 7.4 to 213 x 128/225 = 121.2
+# across and 42 x 128/225 = 23.9 to 182 x 128/225 = 103.5 down.
+read -r width height x y < <(convert icon.png -trim -format '%w %h %X %Y\n' info:)
+[ "$width $height $x$y" = "115 81 +7+23" ] ||
+  fail "the cluster shows as $width x $height at $x$y, not 115 x 81 at +7+23"
+# Icon pixel 7 is 0.6 covered by the cluster: 0.6 of its cyan (170).
+[ "$(convert icon.png -crop 1x1+7+40 -format '%[hex:p{0,0}]' info:)" = 006767 ] ||
+  fail "the cluster's edge is $(convert icon.png -crop 1x1+7+40 -format '%[hex:p{0,0}]' info:)," \
+    "not 0.6 of cyan"
 reddish=$(convert icon.png txt:- | awk '/^[0-9]/ { h = $3; if (substr(h, 2, 2) > substr(h, 4, 2)) n++ }
   END { print n + 0 }')
 [ "$reddish" = 0 ] || fail "the far particle shows in $reddish pixels of the icon"
