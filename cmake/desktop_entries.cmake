@@ -7,8 +7,11 @@ set(daskir_comment "Impact growth: particles fly in straight lines until they hi
 set(telvask_comment "Mass growth: a wandering cluster absorbs the particles it runs into")
 set(growth_comment "Random growth: rows of cells grow down the screen, in a cell size you choose")
 
-cmake_path(ABSOLUTE_PATH bindir BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" OUTPUT_VARIABLE bin)
-cmake_path(ABSOLUTE_PATH datadir BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" OUTPUT_VARIABLE data)
+# A relative prefix is taken from the folder cmake --install runs in (the current source folder
+# of the install script).
+cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX NORMALIZE OUTPUT_VARIABLE prefix)
+cmake_path(ABSOLUTE_PATH bindir BASE_DIRECTORY "${prefix}" NORMALIZE OUTPUT_VARIABLE bin)
+cmake_path(ABSOLUTE_PATH datadir BASE_DIRECTORY "${prefix}" NORMALIZE OUTPUT_VARIABLE data)
 set(entries)
 foreach(program IN LISTS programs)
   if(NOT DEFINED ${program}_comment)

@@ -17,8 +17,16 @@ fail() {
   failures=$((failures + 1))
 }
 
-cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
+# Everything installs in the default component; naming it writes the list of installed files to
+# install_manifest_Unspecified.txt, leaving the user's own install_manifest.txt alone.
+cmake --install "$build" --prefix "$prefix" --component Unspecified >"$work/install.log" ||
   { cat "$work/install.log" >&2; fail "cmake --install failed"; exit 1; }
+
+# A relative prefix is taken from the folder the install runs in, in the menu entries too.
+(cd "$work" && cmake --install "$build" --prefix relative --component Unspecified >/dev/null)
+exec_path=$(sed -n 's/^Exec="\(.*\)"$/\1/p' "$work/relative/share/applications/fractals-murvane.desktop")
+[ "$exec_path" -ef "$work/relative/bin/murvane" ] && [[ $exec_path = /* ]] ||
+  fail "installed under a relative prefix, murvane's entry runs \"$exec_path\""
 
 # bin/ holds the executables and the headless runner, nothing else.
 expected=$(printf '%s\n' "${executables[@]}" headless | sort)
