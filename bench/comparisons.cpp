@@ -3,6 +3,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <utility>
 
 namespace {
 std::string duration(double seconds) {
@@ -22,6 +26,16 @@ std::string joined(const std::vector<std::string>& names) {
   for (const auto& n : names) out += (out.empty() ? "" : " + ") + n;
   return out;
 }
+
+// `name` matched literally by a POSIX extended regular expression.
+std::string literally(const std::string& name) {
+  std::string out;
+  for (const char c : name) {
+    if (std::string_view(".[]{}()\\*+?^$|").find(c) != std::string_view::npos) out += '\\';
+    out += c;
+  }
+  return out;
+}
 }  // namespace
 
 Comparisons::Comparisons()
@@ -33,6 +47,52 @@ void Comparisons::compare(std::string figure, std::vector<std::string> reference
 
 void Comparisons::within_budget(std::string figure, double seconds) {
   comparisons_.push_back({std::move(figure), {}, seconds, 1});
+}
+
+std::string Comparisons::with_references(const std::string& filter) const {
+  // Selected as Google Benchmark selects: the expression found anywhere in the name.
+  const bool leaving_out = !filter.empty() && filter.front() == '-';
+  const std::string pattern = filter.empty() || filter == "all" ? "." : filter.substr(leaving_out);
+  std::regex expression;
+  try {
+    expression = std::regex(pattern, std::regex::extended);
+  } catch (const std::regex_error&) {
+    return filter;  // for Google Benchmark to refuse
+  }
+  const auto selected = [&](const std::string& name) {
+    return std::regex_search(name, expression) != leaving_out;
+  };
+  std::set<std::string> run;
+  for (const Comparison& c : comparisons_) {
+    if (!selected(c.figure)) continue;
+    run.insert(c.figure);
+    run.insert(c.reference.begin(), c.reference.end());
+  }
+  if (run.empty()) return filter;  // no figure: as Google Benchmark has it
+  std::string names;
+  for (const auto& name : run) names += (names.empty() ? "" : "|") + literally(name);
+  return "^(" + names + ")(/|$)";  // a benchmark's name goes on with "/" and its settings
+}
+
+// Debian builds Google Benchmark optimised but without NDEBUG, so the library warns that it
+// "was built as DEBUG"; that warning is put into words that say what it means here.
+bool Comparisons::ReportContext(const Context& context) {
+  std::ostream& err = GetErrorStream();
+  std::ostringstream text;
+  SetErrorStream(&text);
+  const bool ok = ConsoleReporter::ReportContext(context);
+  SetErrorStream(&err);
+  std::istringstream lines(text.str());
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("Library was built as DEBUG") != std::string::npos) {
+      line =
+          "(Google Benchmark is built without NDEBUG, as Debian builds it, hence its warning "
+          "\"Library was built as DEBUG\";\n"
+          " the code measured and its timing loop are compiled here, in this release build.)";
+    }
+    err << line << '\n';
+  }
+  return ok;
 }
 
 void Comparisons::ReportRuns(const std::vector<Run>& runs) {
@@ -47,12 +107,13 @@ void Comparisons::ReportRuns(const std::vector<Run>& runs) {
   }
   if (!best) return;
   ConsoleReporter::ReportRuns({*best});
+  GetOutputStream().flush();  // seen at once, also through a pipe
   seconds_[best->run_name.function_name] =
       best->GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(best->time_unit);
 }
 
 void Comparisons::print(std::ostream& out) const {
-  out << "\nfigure = time; reference = time; ratio (target), best repetitions\n";
+  bool first = true;
   for (const Comparison& c : comparisons_) {
     const auto figure = seconds_.find(c.figure);
     if (figure == seconds_.end()) continue;
@@ -64,6 +125,10 @@ void Comparisons::print(std::ostream& out) const {
       if (measured) reference += r->second;
     }
     if (!measured) continue;
+    if (std::exchange(first, false)) {
+      out << "\nfigure = time; reference = time; ratio, its target and whether it holds"
+             " (best repetitions)\n";
+    }
     const double ratio = figure->second / reference;
     char line[64];
     std::snprintf(line, sizeof line, "%.2f", ratio);
@@ -71,8 +136,10 @@ void Comparisons::print(std::ostream& out) const {
         << (c.reference.empty() ? "budget" : joined(c.reference)) << " = " << duration(reference)
         << "; " << line;
     if (c.target > 0) {
-      std::snprintf(line, sizeof line, " (target <= %.3g)", c.target);
-      out << line << (ratio <= c.target ? " met" : " MISSED");
+      std::snprintf(line, sizeof line, " (target <= %.3g) ", c.target);
+      out << line << (ratio <= c.target ? "holds" : "MISSED");
+    } else {
+      out << " (no target)";
     }
     out << '\n';
   }

@@ -19,9 +19,16 @@ class Comparisons : public benchmark::ConsoleReporter {
   void compare(std::string figure, std::vector<std::string> reference, double target = 0);
   void within_budget(std::string figure, double seconds);
 
+  // The filter that runs the figures that Google Benchmark's `filter` selects (a regular
+  // expression, with "-" before it to leave out what it matches) with their references, so that
+  // each is set beside its reference; `filter` itself when it selects no figure.
+  std::string with_references(const std::string& filter) const;
+
+  bool ReportContext(const Context& context) override;
   void ReportRuns(const std::vector<Run>& runs) override;
 
-  // One line per comparison whose benchmarks all ran.
+  // One line per comparison whose benchmarks all ran: the ratio, its target and whether it
+  // holds ("holds" or "MISSED" at the end of the line).
   void print(std::ostream& out) const;
 
  private:

@@ -1,4 +1,5 @@
-// The cost of every program, of fill_box and of the trace, each set beside its reference.
+// The cost of every program, of fill_box and of the trace, each set beside its reference. A
+// --benchmark_filter selects figures: their references run with them.
 // With --runs it prints the headless runner's arguments of each measured run, one a line; with
 // --drawn and the arguments of a headless run, the number of pixels that run draws.
 #include <iostream>
@@ -33,7 +34,8 @@ int main(int argc, char** argv) {
   register_trace_benchmarks(comparisons);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks(&comparisons);
+  benchmark::RunSpecifiedBenchmarks(&comparisons,
+                                    comparisons.with_references(benchmark::GetBenchmarkFilter()));
   comparisons.print(std::cout);
   benchmark::Shutdown();
   return 0;

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Every performance figure beside its target, then one line that says whether all targets hold
+# (status 1 when one is missed). A --benchmark_filter selects among the benchmarks' figures
+# only; the peak memory and the window's figures, which are not benchmarks, are left out then.
+# usage: figures.sh BUILD_DIR [BENCHMARK FLAGS]   (BUILD_DIR built with FRACTALS_BENCH=ON)
+set -euo pipefail
+here=$(dirname "$0")
+bin=$1/bin bench=$1/bench/fractals_bench
+shift
+
+{
+  "$bench" "$@"
+  if [[ " $* " != *" --benchmark_filter="* ]]; then
+    bash "$here/peak_memory.sh" "$bin" "$bench"
+    bash "$here/window_figures.sh" "$bin" "$bench"
+  fi
+} | awk '{ print; fflush() }
+  / holds$/ { held++ }
+  / MISSED$/ { missed++ }
+  END {
+    if (missed) print "\n" missed " of " held + missed " targets MISSED (the lines so marked)"
+    else if (held) print "\nEvery target holds (" held " measured)"
+    else print "\nNo figure with a target was measured"
+    exit missed > 0
+  }'
