@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "case_name.h"
 #include "frame/console_services.h"
 #include "frame/headless_platform.h"
 #include "frame/trace.h"
@@ -62,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"clipped at the bottom right", 636, 476, 700, 900, 636, 476, 639, 479},
         BoxCase{"far off the screen", -1e30f, 10, 1e30f, 10, 0, 10, 639, 10},
         BoxCase{"wholly off the screen", 640, 0, 700, 10, 1, 0, 0, -1},
-        BoxCase{"wholly above", 10, -20, 20, -1, 1, 0, 0, -1}));
+        BoxCase{"wholly above", 10, -20, 20, -1, 1, 0, 0, -1}),
+    NamedBy<&BoxCase::what>{});
 
 struct ColourCase {
   const Form* form;
@@ -88,7 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ColourCase{&first_form, 15, 15}, ColourCase{&first_form, 16, 15},
                       ColourCase{&first_form, 300, 15}, ColourCase{&second_form, 16, 0},
                       ColourCase{&second_form, 17, 1}, ColourCase{&second_form, -7, 9},
-                      ColourCase{&second_form, 0, 0}));
+                      ColourCase{&second_form, 0, 0}),
+    [](const auto& info) {
+      return form_name(*info.param.form) + "_colour_" +
+             test_name_of(std::to_string(info.param.colour));
+    });
 
 // Text rows are 16 pixels high; a full block character fills its whole cell.
 constexpr char block = '\xdb';

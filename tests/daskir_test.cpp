@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <set>
 
+#include "case_name.h"
 #include "traced_run.h"
 
 namespace {
@@ -154,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeGlide{"bottom_leftwards", {0.25f, 0.75f, 0.55f, 0.25f, 0.5f}, 32, 33, -0.25f, 0},
         EdgeGlide{"left_upwards", {0.75f, 0.25f, 0.55f, 0.5f, 0.25f}, 27, 28, 0, -0.25f},
         EdgeGlide{"right_downwards", {0.75f, 0.75f, 0.05f, 0.5f, 0.75f}, 37, 23, 0, 0.25f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NamedBy<&EdgeGlide::name>{});
 
 // A particle lost on its first move wipes its start cell, which was never drawn, and the next
 // particle is launched at once. A move that cannot change the position is lost the same way;
@@ -188,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         FirstMove{"one_step_too_small",
                   {0.75f, 0.25f, 0.55f, above_half, 0.75f},
                   "fill_box 270 224 279 231 -1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NamedBy<&FirstMove::name>{});
 
 // Four scripted particles around the seed:
 // 1. falls from the top edge at column 32 and sticks at row 27.75 above the seed;
@@ -292,7 +293,5 @@ TEST_P(DaskirEnd, EndsAfterFiveHundredStuckParticles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, DaskirEnd, ::testing::Values("daskir", "daskir-2"),
-                         [](const auto& info) {
-                           return std::string(info.param) == "daskir" ? "first" : "second";
-                         });
+                         NamedByForm{});
 }  // namespace

@@ -2,6 +2,7 @@
 // headless runner's trace.
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "frame/console_services.h"
 #include "frame/headless_platform.h"
 #include "growth/growth.h"
@@ -190,7 +191,8 @@ TEST_P(GrowthWideCells, GrowOnlyTheBaseRowClippedByTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GrowthWideCells,
                          ::testing::Values(WideCase{"350", 350, 2}, WideCase{"500", 500, 2},
-                                           WideCase{"700", 700, 1}));
+                                           WideCase{"700", 700, 1}),
+                         NamedBy<&WideCase::size>{});
 
 TEST(Growth, AnEmptyBaseRowEndsTheRunAfterRow1WithoutRandomNumbers) {
   const auto runs =
@@ -254,7 +256,8 @@ TEST_P(GrowthColour16, IsWhiteInTheFirstFormAndBlackInTheSecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, GrowthColour16,
-                         ::testing::Values(FormCase{"growth", 15}, FormCase{"growth-2", 0}));
+                         ::testing::Values(FormCase{"growth", 15}, FormCase{"growth-2", 0}),
+                         (NamedBy<&FormCase::executable, form_name_of>{}));
 
 TEST(Growth, TheLargestRowArrayIsServed) {
   // 600 / 0.0366211 lies just below 16384: 16384 entries of 4 bytes, exactly the limit.
@@ -301,5 +304,6 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"0.03662109375", "Subscript out of range", "making prev_row"},
                       FailureCase{"0.0184", "Subscript out of range", "making prev_row"},
                       FailureCase{"0.018310546875", "Overflow", "storing last_col"},
-                      FailureCase{"-0.01", "Overflow", "storing last_col"}));
+                      FailureCase{"-0.01", "Overflow", "storing last_col"}),
+    NamedBy<&FailureCase::size>{});
 }  // namespace

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "case_name.h"
 #include "frame/console_services.h"
 #include "frame/headless_platform.h"
 #include "frame/number_entry.h"
@@ -31,18 +32,18 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"5.", 5.0f}, EntryCase{"0.1", 0.1f}, EntryCase{"1e3", 1000.0f},
                       EntryCase{"1E+2", 100.0f}, EntryCase{"2.5d-1", 0.25f},
                       EntryCase{"-1D2", -100.0f}, EntryCase{"007", 7.0f},
-                      EntryCase{"3.4028235e38", FLT_MAX}, EntryCase{"1e-50", 0.0f}));
+                      EntryCase{"3.4028235e38", FLT_MAX}, EntryCase{"1e-50", 0.0f}),
+    NamedBy<&EntryCase::entry>{});
 
-INSTANTIATE_TEST_SUITE_P(Refused, ParseNumberEntry,
-                         ::testing::Values(EntryCase{"1 2", {}}, EntryCase{"1,5", {}},
-                                           EntryCase{"12abc", {}}, EntryCase{"abc", {}},
-                                           EntryCase{"+", {}}, EntryCase{"-", {}},
-                                           EntryCase{".", {}}, EntryCase{"-.", {}},
-                                           EntryCase{"- 5", {}}, EntryCase{"--1", {}},
-                                           EntryCase{"1.2.3", {}}, EntryCase{"e5", {}},
-                                           EntryCase{"1e", {}}, EntryCase{"1e+", {}},
-                                           EntryCase{"1e2.5", {}}, EntryCase{"0x10", {}},
-                                           EntryCase{"3.4028236e38", {}}, EntryCase{"-1e39", {}}));
+INSTANTIATE_TEST_SUITE_P(
+    Refused, ParseNumberEntry,
+    ::testing::Values(EntryCase{"1 2", {}}, EntryCase{"1,5", {}}, EntryCase{"12abc", {}},
+                      EntryCase{"abc", {}}, EntryCase{"+", {}}, EntryCase{"-", {}},
+                      EntryCase{".", {}}, EntryCase{"-.", {}}, EntryCase{"- 5", {}},
+                      EntryCase{"--1", {}}, EntryCase{"1.2.3", {}}, EntryCase{"e5", {}},
+                      EntryCase{"1e", {}}, EntryCase{"1e+", {}}, EntryCase{"1e2.5", {}},
+                      EntryCase{"0x10", {}}, EntryCase{"3.4028236e38", {}}, EntryCase{"-1e39", {}}),
+    NamedBy<&EntryCase::entry>{});
 
 // prompt_number over the in-memory screen, typing in colour 10; `script` gives the keys that go
 // down while it waits.
@@ -89,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Backspace takes back the last character but never the prompt; other
                       // control and extended keys do not edit.
                       TypedCase{"19{backspace}{backspace}{backspace}{left}{tab}{esc}7{enter}", "7",
-                                7.0f}));
+                                7.0f}),
+    NamedBy<&TypedCase::keys>{});
 
 TEST(PromptNumber, ARefusedEntryGetsRedoFromStartOnARowOfItsOwnAndThePromptAgain) {
   Typing t("1,5{enter}2x{enter}-4{enter}");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "traced_run.h"
 
 namespace {
@@ -163,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"Column0", "LDDD" + std::string(31, 'L'), {1, 49}, {32, 49}, left},
         EdgeCase{"Row0", "URRR" + std::string(45, 'U'), {35, 1}, {35, 46}, up},
         EdgeCase{"Row92", "DLLL" + std::string(45, 'D'), {29, 91}, {29, 46}, down}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NamedBy<&EdgeCase::name>{});
 
 struct StepCase {
   const char* name;
@@ -195,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Directions, TelvaskAbsorption,
                          ::testing::Values(StepCase{"Right", 'R', right},
                                            StepCase{"Down", 'D', down}, StepCase{"Up", 'U', up},
                                            StepCase{"Left", 'L', left}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         NamedBy<&StepCase::name>{});
 
 // Column 32 rows 48, 50, .., 90 are taken one a sweep by the leading member on the way down,
 // which leaves a line of 23 members; it then steps right twice over 23 and 14 particles, goes
@@ -235,9 +236,7 @@ TEST_P(TelvaskCompletion, EndsAfterDrawingTheSweepThatKeepsBothLastMarks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, TelvaskCompletion, ::testing::Values("telvask", "telvask-2"),
-                         [](const auto& info) {
-                           return std::string(info.index == 0 ? "FirstForm" : "SecondForm");
-                         });
+                         NamedByForm{});
 
 TEST(TelvaskGrid, MembersFarBelowTheBottomEdgeFindNoParticle) {
   // The leading member's walk down leaves a line of 23 members, which goes on down to row 91:
@@ -285,5 +284,5 @@ INSTANTIATE_TEST_SUITE_P(Moments, TelvaskKey,
                          ::testing::Values(KeyCase{"DuringTheScatter", 0},
                                            KeyCase{"WhileDrawingAnAbsorption", 1},
                                            KeyCase{"WhileDrawingSweep3", 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         NamedBy<&KeyCase::name>{});
 }  // namespace
