@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "frame/form.h"
@@ -14,3 +15,6 @@ struct Executable {
 
 // The executable of a name such as "murvane" or "murvane-2".
 std::optional<Executable> find_executable(std::string_view name);
+
+// The names of every executable, both forms of each program: "murvane, murvane-2, ostrel, ...".
+std::string executable_names();

@@ -1,5 +1,6 @@
 #include "headless_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,19 @@ long whole_number(const std::string& text, const std::string& what, long lowest,
       value > highest) {
     throw std::invalid_argument(what + " must be a whole number from " + std::to_string(lowest) +
                                 " to " + std::to_string(highest) + ", not \"" + text + "\"");
+  }
+  return value;
+}
+
+// How many times faster a recording plays: from a tenth (slow motion) to 10000 (the longest runs
+// in seconds).
+double gif_speed(const std::string& text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || !(value >= 0.1) ||
+      !(value <= 10000)) {
+    throw std::invalid_argument("--gif-speed must be a real from 0.1 to 10000, not \"" + text +
+                                "\"");
   }
   return value;
 }
@@ -53,15 +67,25 @@ std::deque<float> parse_random_values(std::string_view text) {
 }
 
 HeadlessOptions parse_headless_options(const std::vector<std::string>& args) {
+  static const std::string_view valued[] = {"--seed",  "--random",    "--keys",
+                                            "--press", "--trace",     "--png",
+                                            "--gif",   "--gif-speed", "--max-ops"};
   HeadlessOptions o;
-  bool named = false;
+  bool named = false, speed_given = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+      return o;
+    }
     if (!a.starts_with("--")) {
       if (named) throw std::invalid_argument("more than one NAME: \"" + a + "\"");
       o.name = a;
       named = true;
       continue;
+    }
+    if (std::find(std::begin(valued), std::end(valued), a) == std::end(valued)) {
+      throw std::invalid_argument("unknown option " + a);
     }
     if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
     const std::string& v = args[++i];
@@ -82,12 +106,16 @@ HeadlessOptions parse_headless_options(const std::vector<std::string>& args) {
       o.trace = v;
     } else if (a == "--png") {
       o.png = v;
-    } else if (a == "--max-ops") {
-      o.max_ops = whole_number(v, "--max-ops", 0, std::numeric_limits<long>::max());
+    } else if (a == "--gif") {
+      o.gif = v;
+    } else if (a == "--gif-speed") {
+      o.gif_speed = gif_speed(v);
+      speed_given = true;
     } else {
-      throw std::invalid_argument("unknown option " + a);
+      o.max_ops = whole_number(v, "--max-ops", 0, std::numeric_limits<long>::max());
     }
   }
   if (!named) throw std::invalid_argument("no NAME given");
+  if (speed_given && !o.gif) throw std::invalid_argument("--gif-speed needs --gif");
   return o;
 }
