@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The headless runner refusing what it cannot use: bad arguments, --random and key-script input
 # that cannot be read or is malformed, and output it cannot write. Each refusal is one line on
-# stderr naming the fault, status 2, nothing on stdout and no output file left behind.
+# stderr naming the fault, status 2, nothing on stdout and no output file left behind. Then its
+# help.
 # usage: headless_input_test.sh HEADLESS
 set -euo pipefail
 headless=$(readlink -f "$1")
@@ -11,7 +12,8 @@ cd "$work"
 printf '0.5\n1.5\n' >out_of_range
 printf '0.5\nhalf\n' >not_a_number
 mkdir folder
-outputs=(--trace trace.txt --png screen.png)
+outputs=(--trace trace.txt --png screen.png --gif run.gif)
+names="murvane, murvane-2, ostrel, ostrel-2, daskir, daskir-2, telvask, telvask-2, growth, growth-2"
 failures=0
 
 # refused FRAGMENT ARGS...: the run is refused with one line holding FRAGMENT.
@@ -28,7 +30,7 @@ refused() {
   elif [ -s stdout ]; then
     problem="wrote to stdout"
   else
-    for output in trace.txt screen.png; do
+    for output in trace.txt screen.png run.gif; do
       [ ! -e "$output" ] || problem+="left $output behind "
     done
   fi
@@ -36,13 +38,20 @@ refused() {
     echo "FAIL: headless $*: $problem" >&2
     failures=$((failures + 1))
   fi
-  rm -f trace.txt screen.png
+  rm -f trace.txt screen.png run.gif
 }
 
 refused "no NAME" --keys x "${outputs[@]}"
 refused "more than one NAME" murvane ostrel "${outputs[@]}"
-refused 'no program called "nosuch"' nosuch "${outputs[@]}"
+refused "no program called \"nosuch\"; NAME is one of: $names" nosuch "${outputs[@]}"
 refused "unknown option --speed" murvane --speed 3 "${outputs[@]}"
+refused "unknown option --bogus" murvane "${outputs[@]}" --bogus
+refused "--gif needs a value" murvane --trace trace.txt --png screen.png --gif
+for speed in 0 0.09 10001 -1 abc 2x nan inf 1e5 ""; do
+  refused "--gif-speed must be a real from 0.1 to 10000, not \"$speed\"" murvane --gif-speed "$speed" \
+    "${outputs[@]}"
+done
+refused "--gif-speed needs --gif" murvane --trace trace.txt --png screen.png --gif-speed 2
 refused "--seed needs a value" murvane "${outputs[@]}" --seed
 refused '"12x"' murvane --seed 12x "${outputs[@]}"
 refused '"4294967296"' murvane --seed 4294967296 "${outputs[@]}"
@@ -61,18 +70,40 @@ refused "cannot write missing/trace.txt" murvane --keys x --trace missing/trace.
   --png screen.png
 refused "cannot write missing/screen.png" murvane --keys x --trace trace.txt \
   --png missing/screen.png
-refused "cannot write folder" murvane --keys x --trace trace.txt --png folder
-[ -d folder ] || { echo "FAIL: the folder named as --png is gone" >&2; failures=$((failures + 1)); }
+refused "cannot write missing/run.gif" murvane --keys x --trace trace.txt --png screen.png \
+  --gif missing/run.gif
+refused "cannot write folder" murvane --keys x --trace trace.txt --png folder --gif run.gif
+refused "cannot write folder" murvane --keys x --trace trace.txt --png screen.png --gif folder
+[ -d folder ] || { echo "FAIL: the folder named as an output is gone" >&2; failures=$((failures + 1)); }
+# A GIF that exists but cannot be opened for writing is the user's: refused, and kept.
+touch kept.gif && chmod a-w kept.gif
+if ! [ -w kept.gif ]; then
+  refused "cannot write kept.gif" murvane --keys x --trace trace.txt --png screen.png --gif kept.gif
+  [ -f kept.gif ] || { echo "FAIL: the unwritable GIF is gone" >&2; failures=$((failures + 1)); }
+fi
 
 # A full disk, as a device that refuses every write (making one needs root).
 if mknod full c 1 7 2>/dev/null; then
   refused "cannot write full" murvane --keys x --trace trace.txt --png full
   refused "cannot write full" growth --keys "{shift}1{enter}" --trace trace.txt --png full
-  refused "cannot write the trace" murvane --keys x --trace full --png screen.png
+  refused "cannot write full" murvane --keys x --trace trace.txt --png screen.png --gif full
+  refused "cannot write the trace" murvane --keys x --trace full --png screen.png --gif run.gif
   [ -c full ] || { echo "FAIL: the device named as output is gone" >&2; failures=$((failures + 1)); }
 else
   echo "not root: the full disk cases are skipped"
 fi
 
+# --help and -h, anywhere: the usage and the executables' names on stdout, status 0.
+for args in "--help" "-h" "murvane --seed 1 -h"; do
+  status=0
+  # shellcheck disable=SC2086 # the arguments are split on purpose
+  "$headless" $args >stdout 2>stderr || status=$?
+  if [ "$status" != 0 ] || [ -s stderr ] || ! grep -q "^usage: headless NAME " stdout ||
+    ! grep -qF -- "--gif-speed X" stdout || ! grep -qF "NAME is one of: $names" stdout; then
+    echo "FAIL: headless $args: status $status, stdout: $(cat stdout), stderr: $(cat stderr)" >&2
+    failures=$((failures + 1))
+  fi
+done
+
 [ "$failures" = 0 ] || exit 1
-echo "every refusal is one line on stderr with status 2, and leaves no output behind"
+echo "every refusal is one line on stderr with status 2, and leaves no output behind; help is given"

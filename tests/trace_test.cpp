@@ -59,9 +59,10 @@ TEST(KeyScript, RefusesUnknownNamesAndAnUnclosedBrace) {
 }
 
 TEST(HeadlessOptions, ReadsEveryFlag) {
-  const auto o = parse_headless_options({"ostrel-2", "--seed", "42", "--keys", "x{enter}",
-                                         "--press", "7:ab", "--press", "9:{up}", "--trace", "-",
-                                         "--png", "p.png", "--max-ops", "100"});
+  const auto o =
+      parse_headless_options({"ostrel-2", "--seed", "42", "--keys", "x{enter}", "--press", "7:ab",
+                              "--press", "9:{up}", "--trace", "-", "--png", "p.png", "--max-ops",
+                              "100", "--gif", "r.gif", "--gif-speed", "2.5"});
   EXPECT_EQ(o.name, "ostrel-2");
   EXPECT_EQ(o.seed, 42u);
   EXPECT_EQ(o.keys.size(), 2u);
@@ -72,6 +73,16 @@ TEST(HeadlessOptions, ReadsEveryFlag) {
   EXPECT_EQ(o.trace, "-");
   EXPECT_EQ(o.png, "p.png");
   EXPECT_EQ(o.max_ops, 100);
+  EXPECT_EQ(o.gif, "r.gif");
+  EXPECT_EQ(o.gif_speed, 2.5);
+  EXPECT_FALSE(o.help);
+}
+
+TEST(HeadlessOptions, HelpWinsOverWhatFollows) {
+  for (const char* flag : {"--help", "-h"}) {
+    EXPECT_TRUE(parse_headless_options({"murvane", flag, "--bogus"}).help) << flag;
+    EXPECT_TRUE(parse_headless_options({flag}).help) << flag;
+  }
 }
 
 TEST(HeadlessOptions, RefusesBadUsage) {
@@ -88,7 +99,10 @@ TEST(HeadlessOptions, RefusesBadUsage) {
                                                   {"murvane", "--press", "x:a"},
                                                   {"murvane", "--keys", "{nope}"},
                                                   {"murvane", "--random", "/nonexistent/values"},
-                                                  {"murvane", "--colour", "3"}};
+                                                  {"murvane", "--colour", "3"},
+                                                  {"murvane", "--gif-speed", "0"},
+                                                  {"murvane", "--gif", "r.gif", "--gif-speed", "x"},
+                                                  {"murvane", "--gif-speed", "2"}};
   for (const auto& args : bad) {
     EXPECT_THROW(parse_headless_options(args), std::invalid_argument)
         << ::testing::PrintToString(args);

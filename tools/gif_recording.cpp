@@ -36,9 +36,9 @@ void GifRecording::hold_key_wait(const Screen& screen) {
 }
 
 void GifRecording::finish(const Screen& screen) {
+  const long end = next_frame_ + std::lround(last_hold_seconds * frames_a_second);
   const auto& pixels = screen.pixels();
   const bool cleared = std::all_of(pixels.begin(), pixels.end(), [](auto p) { return p == 0; });
   if (!cleared || showing_.empty()) sample(screen);
-  file_.add(showing_, hundredths(next_frame_ + std::lround(last_hold_seconds * frames_a_second)) -
-                          hundredths(showing_since_));
+  file_.add(showing_, hundredths(end) - hundredths(showing_since_));
 }

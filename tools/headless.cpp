@@ -1,10 +1,14 @@
 // Runs a program against an in-memory screen, unpaced and deterministically, and writes what it
-// did: a trace of every console operation and a picture of the final screen.
+// did: a trace of every console operation, a picture of the final screen and a recording.
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
+#include <optional>
+#include <stdexcept>
 
 #include "tools/catalog.h"
+#include "tools/gif_file.h"
 #include "tools/headless_options.h"
 #include "tools/headless_run.h"
 #include "tools/png_file.h"
@@ -15,15 +19,23 @@ int fail(const std::string& reason) {
   return status_usage;
 }
 
-// A run whose output cannot be written leaves none behind. Only files are removed: a device or
-// folder named as an output stays.
-int fail_writing(const std::string& reason, const HeadlessOptions& options) {
-  for (const auto& path : {options.trace == "-" ? std::nullopt : options.trace, options.png}) {
+// Only files are removed: a device or folder named as an output stays.
+void remove_files(std::initializer_list<std::optional<std::string>> paths) {
+  for (const auto& path : paths) {
     std::error_code ignored;
     if (path && std::filesystem::is_regular_file(*path, ignored)) {
       std::filesystem::remove(*path, ignored);
     }
   }
+}
+
+std::optional<std::string> trace_file_of(const HeadlessOptions& options) {
+  return options.trace == "-" ? std::nullopt : options.trace;
+}
+
+// A run whose output cannot be written leaves none behind.
+int fail_writing(const std::string& reason, const HeadlessOptions& options) {
+  remove_files({trace_file_of(options), options.png, options.gif});
   return fail(reason);
 }
 }  // namespace
@@ -35,8 +47,17 @@ int main(int argc, char** argv) {
   } catch (const std::invalid_argument& e) {
     return fail(std::string(e.what()) + " (" + headless_usage + ")");
   }
+  if (options.help) {
+    std::cout << headless_usage << '\n'
+              << headless_help << '\n'
+              << "NAME is one of: " << executable_names() << '\n';
+    return status_ended;
+  }
   const auto executable = find_executable(options.name);
-  if (!executable) return fail("no program called \"" + options.name + "\"");
+  if (!executable) {
+    return fail("no program called \"" + options.name +
+                "\"; NAME is one of: " + executable_names());
+  }
 
   std::ofstream trace_file;
   std::ostream* trace = nullptr;
@@ -48,10 +69,21 @@ int main(int argc, char** argv) {
     trace = &trace_file;
   }
 
-  const HeadlessRun run = run_headless(*executable, options, trace);
+  std::optional<GifFile> gif;
+  if (options.gif) {
+    try {
+      gif.emplace(*options.gif);
+    } catch (const std::runtime_error& e) {
+      remove_files({trace_file_of(options)});  // the GIF named is not the run's to remove
+      return fail(e.what());
+    }
+  }
+
+  const HeadlessRun run = run_headless(*executable, options, trace, gif ? &*gif : nullptr);
   if (trace && !trace->flush()) return fail_writing("cannot write the trace", options);
   if (options.png && !write_png(run.screen, *options.png)) {
     return fail_writing("cannot write " + *options.png, options);
   }
+  if (gif && !gif->close()) return fail_writing("cannot write " + *options.gif, options);
   return run.status;
 }

@@ -1,17 +1,27 @@
 #include "headless_run.h"
 
+#include <memory>
+#include <optional>
+
 #include "frame/console_services.h"
 #include "frame/headless_platform.h"
 #include "frame/trace.h"
 #include "tools/numbered_console.h"
+#include "tools/recording_platform.h"
 
 namespace {
 struct Limit {};
 }  // namespace
 
 HeadlessRun run_headless(const Executable& executable, const HeadlessOptions& options,
-                         std::ostream* trace) {
-  HeadlessPlatform platform(options.keys, options.seed);
+                         std::ostream* trace, GifFile* gif) {
+  std::optional<GifRecording> recording;
+  if (gif) recording.emplace(*gif, options.gif_speed);
+  const auto made = recording
+                        ? std::unique_ptr<HeadlessPlatform>(std::make_unique<RecordingPlatform>(
+                              options.keys, options.seed, *recording))
+                        : std::make_unique<HeadlessPlatform>(options.keys, options.seed);
+  HeadlessPlatform& platform = *made;
   ConsoleServices services(*executable.form, platform, options.randoms);
   TracingConsole tracer(services, trace);
   // Numbered only when there is something to do before an operation: a run can make tens of
@@ -35,5 +45,6 @@ HeadlessRun run_headless(const Executable& executable, const HeadlessOptions& op
     tracer.finish("limit");
     status = status_limit;
   }
+  if (recording) recording->finish(services.screen());
   return {status, services.screen()};
 }

@@ -3,6 +3,7 @@
 
 #include "frame/screen.h"
 #include "tools/catalog.h"
+#include "tools/gif_file.h"
 #include "tools/headless_options.h"
 
 inline constexpr int status_ended = 0, status_usage = 2, status_blocked = 3, status_limit = 4;
@@ -13,6 +14,6 @@ struct HeadlessRun {
 };
 
 // Runs an executable's program against an in-memory screen, unpaced and deterministically,
-// writing its trace to `trace` when given.
+// writing its trace to `trace` and recording it into `gif` (at options.gif_speed) when given.
 HeadlessRun run_headless(const Executable& executable, const HeadlessOptions& options,
-                         std::ostream* trace);
+                         std::ostream* trace, GifFile* gif = nullptr);

@@ -25,7 +25,7 @@ class RecordingPlatform : public HeadlessPlatform {
   }
   void pause(double seconds) override {
     show_until(recording_.now() + std::chrono::duration_cast<Pace::Clock::duration>(
-                                          std::chrono::duration<double>(seconds)));
+                                      std::chrono::duration<double>(seconds)));
   }
   void await_key_down() override {
     HeadlessPlatform::await_key_down();
