@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <numeric>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -39,6 +39,7 @@ struct Gif {
   int length() const { return frames.back().start + frames.back().delay; }
 };
 
+// Reads the GIF at `path` and removes it.
 Gif read_gif(const std::string& path) {
   int error = 0;
   GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
@@ -72,6 +73,7 @@ Gif read_gif(const std::string& path) {
     start += control.DelayTime;
   }
   DGifCloseFile(gif, &error);
+  std::remove(path.c_str());
   return out;
 }
 
