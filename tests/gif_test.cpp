@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "frame/console_services.h"
 #include "frame/headless_platform.h"
 #include "tools/catalog.h"
@@ -215,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, RecordingPace,
                                            PaceCase{"one_pixel_boxes", 410000, 1, 1, 1, 0.41},
                                            PaceCase{"threefold_speed", 310, 100, 100, 3, 3.1},
                                            PaceCase{"half_speed", 41, 100, 100, 0.5, 0.41}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         NamedBy<&PaceCase::what>{});
 
 // Tunes and the bell take their own length, the error report's pause half a second, all at the
 // recording's speed; a key wait is held a second whatever the speed.
@@ -309,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RunCase{"murvane", "murvane", {"--seed", "4", "--keys", "x"}},
                       RunCase{"daskir_second_form", "daskir-2", {"--seed", "3", "--keys", "x"}},
                       RunCase{"ostrel_slowed", "ostrel", {"--keys", "x", "--gif-speed", "0.1"}}),
-    [](const auto& info) { return std::string(info.param.what); });
+    NamedBy<&RunCase::what>{});
 
 // ostrel and telvask clear their screen after the last key: the recording ends on the picture
 // before, which is the screen where the run stops without that key.
