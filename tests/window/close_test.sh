@@ -6,17 +6,30 @@ source "$(dirname "$0")/display.sh"
 bin=$1 close_window=$2 exe=$3 moment=$4
 
 start_display
-SDL_AUDIODRIVER=dummy start_program "$bin/$exe"
+start_program "$bin/$exe"
 window=$(window_of "$exe") || fail "no window titled $exe"
-sleep 0.5  # the tune is over: the title waits for its key
+await_title "$window" "$exe"
 case $exe:$moment in
   *:title) ;;
-  growth:end) press "$window" Shift_L ;;                   # the size prompt, where 0 would end it
-  *:growth) press "$window" x && sleep 0.5 ;;
-  *:end) press "$window" x && sleep 2 ;;  # ostrel's whole growth and bell: its last key's wait
+  growth:end)  # the size prompt, where 0 would end it
+    headless_screen growth '{shift}' "$work/prompt.png"
+    press "$window" Shift_L
+    await_screen "$window" 5 same_picture "$work/prompt.png" || fail "growth showed no prompt"
+    ;;
+  murvane:growth)
+    press "$window" x
+    await_title_gone "$window" "$exe"
+    await_screen "$window" 5 more_of_colour '#00AAAA' 200 || fail "murvane did not grow"
+    await_heard 1 0 || fail "murvane's growth stopped before the window was closed"
+    ;;
+  ostrel:end)  # its growth stopped and the bell heard out: the wait for its last key
+    press "$window" x
+    await_heard 2 10 || fail "ostrel's bell was not heard"
+    await_screen "$window" 1 more_drawn 1000 || fail "ostrel shows no cluster in its last wait"
+    ;;
   *) fail "no moment $moment" ;;
 esac
-kill -0 "$program_pid" 2>/dev/null || fail "$exe ended before the window was closed"
+running || fail "$exe ended before the window was closed"
 
 "$close_window" "$window"
 await_exit "$program_pid" 5

@@ -1,8 +1,14 @@
 # Helpers for tests of the real window under a virtual display. Source it; it starts its own
-# Xvfb and stops it, and everything else the test started, when the test exits.
+# Xvfb and stops it, and everything else the test started, when the test exits. A test reaches
+# each moment of a program by seeing it (a screenshot, the sound written so far) and every wait
+# here is bounded: a waiting helper takes its limit in seconds and returns false past it.
+# Tests set $bin to the folder of the executables.
 set -euo pipefail
 
 work=$(mktemp -d)
+screen="$work/screen.png"  # the last screenshot taken by await_screen
+audio="$work/audio.raw"    # what start_program's program played, as 16-bit samples
+audio_rate=44100
 pids=()
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
@@ -10,25 +16,47 @@ cleanup() {
 }
 trap cleanup EXIT
 
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# Runs "$@" every 20 ms until it succeeds; returns false once $1 seconds (a real) have passed.
+await() {
+  local until
+  until=$(($(now_ms) + $(awk -v s="$1" 'BEGIN { printf "%d", s * 1000 }')))
+  shift
+  until "$@"; do
+    [ "$(now_ms)" -lt "$until" ] || return 1
+    sleep 0.02
+  done
+}
+
 # Starts Xvfb with a 1280 x 1024 screen, so windows open at scale 2, and exports DISPLAY.
 start_display() {
   exec 3>"$work/display"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
   pids+=($!)
   exec 3>&-
-  for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-  done
+  await 10 test -s "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -1 "$work/display")"
 }
 
-# Starts a program in the background; its pid is in $program_pid.
+# Starts a program in the background; its pid is in $program_pid. Unless the caller chose an
+# audio driver, its sound goes through SDL's disk driver into $audio, where await_heard hears it.
 start_program() {
-  "$@" &
+  if [ -n "${SDL_AUDIODRIVER+set}" ]; then
+    "$@" &
+  else
+    SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio" "$@" &
+  fi
   program_pid=$!
   pids+=("$program_pid")
 }
+
+running() { kill -0 "$program_pid" 2>/dev/null; }
 
 # Prints the id of the window titled exactly $1, once it is mapped.
 window_of() {
@@ -39,7 +67,7 @@ window_of() {
 press() {
   local window=$1
   shift
-  xdotool windowfocus --sync "$window" key "$@"
+  timeout 10 xdotool windowfocus --sync "$window" key "$@"
 }
 
 screenshot() { import -window "$1" "$2"; }
@@ -50,7 +78,86 @@ pixels_of_colour() {
     -format '%[fx:round(mean*w*h)]' info:
 }
 
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
+# Number of pixels of picture $1 that are not black.
+pixels_drawn() {
+  convert "$1" -alpha off -fill white +opaque black -fill black -opaque black \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+
+# Checks for await_screen, each given the screenshot first.
+# The picture equals picture $2 (after cutting it to geometry $3, such as 1280x32+0+0).
+same_picture() {
+  local shot=$1
+  if [ -n "${3:-}" ]; then
+    convert "$1" -crop "$3" +repage "$work/cut.png" || return 1
+    shot="$work/cut.png"
+  fi
+  [ "$(compare -metric AE "$shot" "$2" null: 2>&1)" = 0 ]
+}
+differs() { ! same_picture "$@"; }
+more_of_colour() { [ "$(pixels_of_colour "$1" "$2")" -gt "$3" ]; }
+more_drawn() { [ "$(pixels_drawn "$1")" -gt "$2" ]; }
+
+# Screenshots window $1 into $screen until check $3 holds for it (given the screenshot, then the
+# words after $3); returns false after $2 seconds.
+await_screen() {
+  local window=$1 seconds=$2
+  shift 2
+  await "$seconds" screen_shows "$window" "$@"
+}
+screen_shows() {
+  local window=$1 check=$2
+  shift 2
+  screenshot "$window" "$screen" 2>/dev/null && "$check" "$screen" "$@"
+}
+
+# Writes to $3 the screen of the headless run of executable $1 given key script $2, where the
+# run blocks waiting for a key, at the window's scale 2.
+headless_screen() {
+  local status=0
+  "$bin/headless" "$1" --keys "$2" --png "$work/headless.png" >/dev/null || status=$?
+  [ "$status" = 3 ] || fail "the headless $1 given '$2' did not block in a wait (status $status)"
+  convert "$work/headless.png" -scale 200% "$3"
+}
+
+# The sound in $audio holds exactly $1 tones and 100 ms of silence after the last: it is over,
+# as someone listening hears it. (The sound is measured by $TONE_MEASURE.)
+heard() {
+  [ -s "$audio" ] && "$TONE_MEASURE" "$audio" "$audio_rate" >"$work/tones" || return 1
+  awk -v n="$1" -v end_ms=$(($(stat -c %s "$audio") * 1000 / (2 * audio_rate))) \
+    'END { exit !(NR == n && end_ms - ($1 + $2) >= 100) }' "$work/tones"
+}
+await_heard() { await "$2" heard "$1"; }
+
+# Waits until window $1 shows the title screen of executable $2 and its tune is over, so that
+# the title waits for its key; fails the test otherwise.
+await_title() {
+  headless_screen "$2" "" "$work/title-$2.png"
+  await_screen "$1" 10 same_picture "$work/title-$2.png" ||
+    fail "the window of $2 did not show its title screen (last seen: $(identify -format '%wx%h' \
+      "$screen" 2>/dev/null), $(compare -metric AE "$screen" "$work/title-$2.png" null: 2>&1) \
+      pixels differ)"
+  await_heard 1 5 || fail "the title tune of $2 was not heard out"
+}
+
+# Waits until window $1 no longer shows executable $2's title screen (after await_title).
+await_title_gone() {
+  await_screen "$1" 5 differs "$work/title-$2.png" || fail "the title of $2 did not end"
+}
+
+# Presses key $2 in window $1, again every 0.3 s, until check $4 (as for await_screen) holds;
+# returns false after $3 seconds. Only for keys that do nothing where they come too early: a
+# modifier alone ends a key wait and does nothing else.
+press_until() {
+  local window=$1 key=$2 seconds=$3
+  shift 3
+  await "$seconds" pressed_and_shows "$window" "$key" "$@"
+}
+pressed_and_shows() {
+  local window=$1 key=$2
+  shift 2
+  press "$window" "$key" && await_screen "$window" 0.3 "$@"
+}
 
 # Waits up to $2 seconds for pid $1 to end, looking every 5 ms; sets $exit_status to its status,
 # or to "timeout", and $exit_ms to the milliseconds from $3 (a now_ms; by default, now) to its end.
@@ -66,9 +173,4 @@ await_exit() {
     fi
     sleep 0.005
   done
-}
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
 }

@@ -4,29 +4,31 @@
 source "$(dirname "$0")/display.sh"
 bin=$1
 
+# The prompt row (pixel rows 0-31 at scale 2) as the headless runner draws it with $1 typed.
+prompt_row() {
+  headless_screen growth "$1" "$work/expected.png"
+  convert "$work/expected.png" -crop 1280x32+0+0 +repage "$2"
+}
+prompt_row '10' "$work/entry-10.png"
+prompt_row '{shift}' "$work/empty-entry.png"
+
 start_display
-SDL_AUDIODRIVER=dummy start_program "$bin/growth"
+start_program "$bin/growth"
 window=$(window_of growth) || fail "no window titled growth"
-sleep 0.5
+await_title "$window" growth
 press "$window" 1  # ends the title and stays in the buffer: the entry's first character
 press "$window" 0
-sleep 0.3
-screenshot "$window" "$work/typing.png"
-
-# The prompt row as the headless runner draws it with the same keys typed, at scale 2.
-"$bin/headless" growth --keys '10' --png "$work/expected.png" >/dev/null || [ $? -eq 3 ]
-convert "$work/expected.png" -crop 640x16+0+0 +repage -scale 200% "$work/expected-prompt.png"
-convert "$work/typing.png" -crop 1280x32+0+0 +repage "$work/prompt.png"
-differing=$(compare -metric AE "$work/prompt.png" "$work/expected-prompt.png" null: 2>&1 || true)
-[ "$differing" = 0 ] || fail "the prompt row with the entry 10 differs in $differing pixels"
+await_screen "$window" 5 same_picture "$work/entry-10.png" 1280x32+0+0 ||
+  fail "the prompt row with the entry 10 differs in $(compare -metric AE "$work/cut.png" \
+    "$work/entry-10.png" null: 2>&1) pixels"
 
 press "$window" Return
-sleep 1.5
-screenshot "$window" "$work/shot.png"
-convert "$work/shot.png" -crop 1280x928+0+32 +repage "$work/rows.png"
-drawn=$(convert "$work/rows.png" -alpha off -fill white +opaque black -fill black -opaque black \
-  -format '%[fx:round(mean*w*h)]' info:)
-[ "$drawn" -gt $(( 20 * 20 * 30 )) ] || fail "only $drawn pixels drawn: no rows grew"
+# The run is over when the prompt is back, with the rows it grew below it.
+await_screen "$window" 10 same_picture "$work/empty-entry.png" 1280x32+0+0 ||
+  fail "the prompt did not come back after the growth"
+convert "$screen" -crop 1280x928+0+32 +repage "$work/rows.png"
+drawn=$(pixels_drawn "$work/rows.png")
+[ "$drawn" -gt $((20 * 20 * 30)) ] || fail "only $drawn pixels drawn: no rows grew"
 
 press "$window" 0 Return
 await_exit "$program_pid" 5

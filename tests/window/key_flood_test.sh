@@ -1,26 +1,81 @@
 #!/usr/bin/env bash
-# A key held down during the growth, flooding the program with 40 presses: the first stops the
-# growth, ostrel's and telvask's last wait takes the next from the buffer, and the program ends
-# with status 0 without another key.
+# A flood of key presses into a real window.
+# - murvane, telvask: 40 presses while the cluster grows, as fast as a held-down key repeats and
+#   faster. The first stops the growth; telvask's last wait takes the next from the buffer, and
+#   each program ends with status 0 without another key.
+# - ostrel, whose whole growth takes a third of a second: the title's key and the 40 presses
+#   typed at once. The first of the flood stops the growth at its first ring test, so the
+#   picture shown during the bell is a small part of a cluster; the last wait takes the next
+#   key from the buffer and ostrel ends with status 0.
+# - growth: 20 different letters typed while its rows grow (the program held still meanwhile,
+#   so that every press is waiting for it at once). The type-ahead buffer keeps the first 16 and
+#   drops the rest, so the next size prompt echoes exactly a..p; a key typed after them is
+#   echoed as the 17th character, so the dropped ones are gone, not late.
 # usage: key_flood_test.sh BIN_DIR EXECUTABLE
 source "$(dirname "$0")/display.sh"
 bin=$1 exe=$2
 
-# Types key $2 into window $1 $3 times, as fast as a held-down key repeats and faster.
-flood() {
-  local keys=()
-  for _ in $(seq "$3"); do keys+=("$2"); done
-  xdotool windowfocus --sync "$1" key --delay 5 "${keys[@]}"
+# The prompt row (pixel rows 0-31) of growth's headless run given key script $1, into $2.
+prompt_row() {
+  headless_screen growth "$1" "$work/expected.png"
+  convert "$work/expected.png" -crop 1280x32+0+0 +repage "$2"
+}
+# The screenshot $1 shows growth's rows growing: something drawn, the prompt row still empty.
+growing() {
+  convert "$1" -crop 1280x32+0+0 +repage "$work/top.png" &&
+    [ "$(pixels_drawn "$work/top.png")" = 0 ] && more_drawn "$1" 500
 }
 
+# The sound holds a second tone, begun if not over: the bell after a growth.
+bell_begun() { [ "$("$TONE_MEASURE" "$audio" "$audio_rate" | wc -l)" -ge 2 ]; }
+
 start_display
-SDL_AUDIODRIVER=dummy start_program "$bin/$exe"
+start_program "$bin/$exe"
 window=$(window_of "$exe") || fail "no window titled $exe"
-sleep 0.5
-press "$window" x
-sleep 0.5
-kill -0 "$program_pid" 2>/dev/null || fail "$exe ended before the flood"
-flood "$window" k 40
+await_title "$window" "$exe"
+
+if [ "$exe" = growth ]; then
+  flood=(a b c d e f g h i j k l m n o p q r s t)
+  prompt_row '{shift}' "$work/empty.png"
+  prompt_row '{shift}0.1{enter}abcdefghijklmnop' "$work/kept.png"
+  prompt_row '{shift}0.1{enter}abcdefghijklmnopx' "$work/then-x.png"
+  press "$window" Shift_L
+  await_screen "$window" 5 same_picture "$work/empty.png" 1280x32+0+0 || fail "no size prompt"
+  press "$window" 0 period 1 Return
+  await_screen "$window" 5 growing || fail "growth did not start growing"
+  kill -STOP "$program_pid"
+  screen_shows "$window" growing || fail "growth had stopped growing before the flood"
+  timeout 10 xdotool windowfocus --sync "$window" key --delay 1 "${flood[@]}"
+  kill -CONT "$program_pid"
+  await_screen "$window" 10 same_picture "$work/kept.png" 1280x32+0+0 ||
+    fail "the prompt does not echo exactly the first 16 of the flood"
+  press "$window" x
+  await_screen "$window" 5 same_picture "$work/then-x.png" 1280x32+0+0 ||
+    fail "the key after the flood is not echoed as the 17th character"
+  press "$window" Return 0 Return  # not a number: "Redo from start", then 0 ends it
+  result="16 of ${#flood[@]} keys kept, the rest dropped"
+else
+  keys=()
+  for _ in $(seq 40); do keys+=(k); done
+  if [ "$exe" = ostrel ]; then
+    timeout 10 xdotool windowfocus --sync "$window" key --delay 1 x "${keys[@]}"
+    # Held still once its bell sounds, ostrel shows the picture at which its growth stopped.
+    await 5 bell_begun || fail "ostrel's bell did not sound"
+    kill -STOP "$program_pid"
+    screen_shows "$window" differs "$work/title-ostrel.png" || fail "no picture of the stop"
+    drawn=$(pixels_drawn "$screen")
+    kill -CONT "$program_pid"
+    # A finished cluster covers some 240,000 pixels at scale 2.
+    [ "$drawn" -lt 24000 ] || fail "ostrel grew $drawn pixels: the flood did not stop it at once"
+  else
+    press "$window" x
+    await_title_gone "$window" "$exe"
+    await_screen "$window" 5 more_drawn 500 || fail "$exe did not grow"
+    await_heard 1 0 || fail "$exe stopped growing before the flood"
+    timeout 10 xdotool windowfocus --sync "$window" key --delay 5 "${keys[@]}"
+  fi
+  result="the flood stopped $exe${drawn:+ at $drawn pixels drawn}"
+fi
 await_exit "$program_pid" 5
 [ "$exit_status" = 0 ] || fail "$exe ended with status $exit_status after the flood"
-echo "the flood stopped $exe, which ended with status 0"
+echo "$result, and it ended with status 0"

@@ -10,16 +10,18 @@ case $2 in
   no-device) export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/missing/audio.raw" ;;
   *) fail "no case $2" ;;
 esac
+headless_screen murvane "" "$work/title-murvane.png"
 
 start_display
 start_program "$bin/murvane" 2>"$work/stderr"
 window=$(window_of murvane) || fail "no window titled murvane"
-sleep 0.5
-press "$window" x
-sleep 1
-screenshot "$window" "$work/growth.png"
-cyan=$(pixels_of_colour "$work/growth.png" '#00AAAA')
-[ "$cyan" -gt $((18 * 18 * 2)) ] || fail "only $cyan cyan pixels: the cluster did not grow"
+await_screen "$window" 10 same_picture "$work/title-murvane.png" ||
+  fail "murvane showed no title screen"
+# Silent, the tune's end cannot be heard: Shift, which ends the title's wait and does nothing
+# before it, is pressed until the title is gone.
+press_until "$window" Shift_L 5 differs "$work/title-murvane.png" || fail "the title did not end"
+await_screen "$window" 5 more_of_colour '#00AAAA' $((18 * 18 * 2)) || fail "the cluster did not grow"
+cyan=$(pixels_of_colour "$screen" '#00AAAA')
 
 stop=$(now_ms)
 press "$window" y

@@ -1,21 +1,22 @@
 #!/usr/bin/env bash
 # The real sound path: a program in a window plays through SDL's disk audio driver, and the
 # samples it wrote are measured: the title tune, then the bell at the end.
-# usage: sound_test.sh BIN_DIR TONE_MEASURE EXECUTABLE TUNE_HZ
+# usage: sound_test.sh BIN_DIR EXECUTABLE TUNE_HZ   (with $TONE_MEASURE set)
 source "$(dirname "$0")/display.sh"
-bin=$1 measure=$2 exe=$3 tune_hz=$4
+bin=$1 exe=$2 tune_hz=$3
 
 start_display
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/audio.raw" start_program "$bin/$exe"
+start_program "$bin/$exe"  # its sound goes to $audio
 window=$(window_of "$exe") || fail "no window titled $exe"
-sleep 1
+await_title "$window" "$exe"
 press "$window" x
-sleep 0.5
+await_title_gone "$window" "$exe"
+await_screen "$window" 5 more_of_colour '#00AAAA' 200 || fail "$exe did not grow"
 press "$window" y
 await_exit "$program_pid" 5
 [ "$exit_status" = 0 ] || fail "$exe ended with status $exit_status"
 
-"$measure" "$work/audio.raw" 44100 >"$work/tones"
+"$TONE_MEASURE" "$audio" "$audio_rate" >"$work/tones"
 cat "$work/tones"
 [ "$(wc -l <"$work/tones")" = 2 ] || fail "expected the tune and the bell"
 within() { awk -v v="$1" -v want="$2" -v tol="$3" 'BEGIN { exit !(v >= want - tol && v <= want + tol) }'; }

@@ -4,24 +4,16 @@
 source "$(dirname "$0")/display.sh"
 bin=$1
 
-"$bin/headless" murvane --png "$work/title.png" >/dev/null || [ $? -eq 3 ]  # blocked in the wait
-convert "$work/title.png" -scale 200% "$work/expected.png"
-
 start_display
-SDL_AUDIODRIVER=dummy start_program "$bin/murvane"
+start_program "$bin/murvane"
 window=$(window_of murvane) || fail "no window titled murvane"
-sleep 1
-screenshot "$window" "$work/title-shot.png"
-size=$(identify -format '%wx%h' "$work/title-shot.png")
-[ "$size" = 1280x960 ] || fail "window is $size, not 640 x 480 at scale 2"
-differing=$(compare -metric AE "$work/title-shot.png" "$work/expected.png" null: 2>&1 || true)
-[ "$differing" = 0 ] || fail "$differing pixels of the title screen differ from the headless one"
+await_title "$window" murvane  # the exact picture, so also the window's size of 1280 x 960
 
 press "$window" x
-sleep 1.5
-screenshot "$window" "$work/growth-shot.png"
-cyan=$(pixels_of_colour "$work/growth-shot.png" '#00AAAA')
-[ "$cyan" -gt $(( 18 * 18 * 2 )) ] || fail "only $cyan cyan pixels: the cluster did not grow"
+await_title_gone "$window" murvane
+await_screen "$window" 5 more_of_colour '#00AAAA' $((18 * 18 * 2)) ||
+  fail "the cluster did not grow after the title's key"
+cyan=$(pixels_of_colour "$screen" '#00AAAA')
 
 press "$window" y
 await_exit "$program_pid" 5
