@@ -20,9 +20,6 @@ start_display_to_file() {
   xdotool mousemove 0 0  # above the window, which opens below the top edge: no cursor change
 }
 
-# The CPU time that a process has used so far, all its threads together, in nanoseconds.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ t += $1 } END { printf "%d\n", t }'; }
-
 stop_program() {
   kill "$program_pid" 2>/dev/null || true
   wait "$program_pid" 2>/dev/null || true

@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,10 @@ class WindowPlatform : public Platform {
   using Clock = Pace::Clock;
 
   void handle(const SDL_Event& event);
+  void wait_once(std::optional<Clock::time_point> deadline);
   void wait_until(Clock::time_point deadline);
   void present();
-  void fit_to_window();
+  bool fit_to_window();
   void open_audio();
 
   SDL_Window* window_ = nullptr;

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The window closed by hand at one moment of a program, as a window manager passes on a click of
-# its close button: the program ends with status 0 within 100 ms.
-# usage: close_test.sh BIN_DIR CLOSE_WINDOW EXECUTABLE MOMENT   (title, growth or end)
+# The window closed at one moment of a program: by hand (closed), as a window manager passes on
+# a click of its close button, or destroyed by another X client (destroyed), as xdotool's
+# windowclose or a task manager does. Either way the program ends with status 0 within 100 ms.
+# usage: close_test.sh BIN_DIR CLOSE_WINDOW EXECUTABLE MOMENT HOW
+#   MOMENT: title, growth or end; HOW: closed or destroyed
 source "$(dirname "$0")/display.sh"
-bin=$1 close_window=$2 exe=$3 moment=$4
+bin=$1 close_window=$2 exe=$3 moment=$4 how=$5
 
 start_display
 start_program "$bin/$exe"
@@ -31,8 +33,12 @@ case $exe:$moment in
 esac
 running || fail "$exe ended before the window was closed"
 
-"$close_window" "$window"
+case $how in
+  closed) "$close_window" "$window" ;;
+  destroyed) xdotool windowclose "$window" ;;
+  *) fail "no way $how" ;;
+esac
 await_exit "$program_pid" 5
-[ "$exit_status" = 0 ] || fail "$exe ended with status $exit_status after its window was closed"
-[ "$exit_ms" -le 100 ] || fail "$exe took $exit_ms ms to end after its window was closed"
-echo "closed during the $moment: $exe ended with status 0 after $exit_ms ms"
+[ "$exit_status" = 0 ] || fail "$exe ended with status $exit_status after its window was ${how}"
+[ "$exit_ms" -le 100 ] || fail "$exe took $exit_ms ms to end after its window was ${how}"
+echo "${how} during the $moment: $exe ended with status 0 after $exit_ms ms"

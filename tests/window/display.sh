@@ -70,7 +70,7 @@ press() {
   timeout 10 xdotool windowfocus --sync "$window" key "$@"
 }
 
-screenshot() { import -window "$1" "$2"; }
+screenshot() { timeout 10 import -window "$1" "$2"; }
 
 # Number of pixels of colour $2 (#RRGGBB) in picture $1.
 pixels_of_colour() {
@@ -158,6 +158,9 @@ pressed_and_shows() {
   shift 2
   press "$window" "$key" && await_screen "$window" 0.3 "$@"
 }
+
+# The CPU time that a process has used so far, all its threads together, in nanoseconds.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ t += $1 } END { printf "%d\n", t }'; }
 
 # Waits up to $2 seconds for pid $1 to end, looking every 5 ms; sets $exit_status to its status,
 # or to "timeout", and $exit_ms to the milliseconds from $3 (a now_ms; by default, now) to its end.

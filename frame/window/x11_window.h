@@ -1,0 +1,17 @@
+#pragma once
+#include <SDL.h>
+
+// A window on X can be destroyed by another X client (a task manager, `xdotool windowclose`).
+// Xlib's default answer to the requests that then fail on it is to print the error and end the
+// program with status 1; watched, the program learns of it and ends as if the window were closed.
+
+// Puts the watch's handler of X errors in place. Called before SDL_Init: SDL keeps the handler
+// it finds, passes the errors it does not expect on to it and puts it back when it closes the
+// display, so the watch sees every error to the end.
+void prepare_x11_watch();
+
+// Starts watching `window`, if it lies on an X display (one window a process).
+void watch_x11_window(SDL_Window* window);
+
+// Whether the watched window is gone: told by `event` or by a request that failed on it.
+bool x11_window_destroyed(const SDL_Event& event);
