@@ -112,12 +112,12 @@ screen_shows() {
 }
 
 # Writes to $3 the screen of the headless run of executable $1 given key script $2, where the
-# run blocks waiting for a key, at the window's scale 2.
+# run blocks waiting for a key, at scale $4 (by default the window's 2).
 headless_screen() {
   local status=0
   "$bin/headless" "$1" --keys "$2" --png "$work/headless.png" >/dev/null || status=$?
   [ "$status" = 3 ] || fail "the headless $1 given '$2' did not block in a wait (status $status)"
-  convert "$work/headless.png" -scale 200% "$3"
+  convert "$work/headless.png" -scale "$((${4:-2} * 100))%" "$3"
 }
 
 # The sound in $audio holds exactly $1 tones and 100 ms of silence after the last: it is over,

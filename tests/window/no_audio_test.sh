@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# murvane without an audio device: SDL's audio cannot start (no-driver) or its device cannot
-# open (no-device). The program runs as ever, silently and with nothing on stderr, and keeps
-# the time of its sounds: after the stop key the bell's 200 ms still pass before it ends.
-# usage: no_audio_test.sh BIN_DIR no-driver|no-device
+# murvane without an audio device: SDL's audio cannot start (no-driver), its device cannot open
+# (no-device), or ALSA finds no sound card (no-card), as on a machine without one, where the
+# library prints its complaints. The program runs as ever, silently and with nothing on stderr,
+# and keeps the time of its sounds: after the stop key the bell's 200 ms still pass before it
+# ends.
+# usage: no_audio_test.sh BIN_DIR no-driver|no-device|no-card
 source "$(dirname "$0")/display.sh"
 bin=$1
 case $2 in
   no-driver) export SDL_AUDIODRIVER=no-such-driver ;;
   no-device) export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/missing/audio.raw" ;;
+  no-card) export SDL_AUDIODRIVER=alsa ALSA_CARD=no-such-card ;;
   *) fail "no case $2" ;;
 esac
 headless_screen murvane "" "$work/title-murvane.png"
