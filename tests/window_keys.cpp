@@ -1,0 +1,31 @@
+// Prints the keys that the real window gives for real key presses: one line for each key that
+// the console services' read_key returns, its bytes in decimal ("13" for Enter, "0 59" for F1).
+// Runs until its window, titled window_keys, is closed.
+#include <cstdio>
+#include <iostream>
+#include <stdexcept>
+
+#include "frame/console_services.h"
+#include "frame/form.h"
+#include "frame/window/window_platform.h"
+
+int main() {
+  try {
+    WindowPlatform window("window_keys");
+    ConsoleServices console(first_form, window);
+    console.open_screen();
+    for (;;) {
+      const Key key = console.read_key();
+      for (std::size_t i = 0; i < key.size(); ++i) {
+        std::printf(i == 0 ? "%d" : " %d", static_cast<unsigned char>(key[i]));
+      }
+      std::printf("\n");
+      std::fflush(stdout);
+    }
+  } catch (const ProgramEnd&) {
+    return 0;
+  } catch (const std::runtime_error& e) {
+    std::cerr << "window_keys: " << e.what() << '\n';
+    return 1;
+  }
+}
