@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every performance figure beside its target, then one line that says whether all targets hold
 # (status 1 when one is missed). A --benchmark_filter selects among the benchmarks' figures
-# only; the peak memory and the window's figures, which are not benchmarks, are left out then.
+# only; the peak memory and the window's and the browser's figures, which are not benchmarks, are
+# left out then. The browser's are measured when FRACTALS_WEB_BUILD names the emscripten build.
 # usage: figures.sh BUILD_DIR [BENCHMARK FLAGS]   (BUILD_DIR built with FRACTALS_BENCH=ON)
 set -euo pipefail
 here=$(dirname "$0")
@@ -13,6 +14,9 @@ shift
   if [[ " $* " != *" --benchmark_filter="* ]]; then
     bash "$here/peak_memory.sh" "$bin" "$bench"
     bash "$here/window_figures.sh" "$bin" "$bench"
+    if [ -n "${FRACTALS_WEB_BUILD:-}" ]; then
+      bash "$here/web_figures.sh" "$FRACTALS_WEB_BUILD" "$bin" "$bench"
+    fi
   fi
 } | awk '{ print; fflush() }
   / holds$/ { held++ }

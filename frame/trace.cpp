@@ -4,6 +4,8 @@
 #include <cmath>
 #include <type_traits>
 
+#include "real_chars.h"
+
 std::string quote_text(std::string_view text) {
   static constexpr char hex[] = "0123456789abcdef";
   std::string out = "\"";
@@ -30,7 +32,7 @@ std::string real_text(float value) {
   const bool plain_whole = !std::signbit(value) && value < 1e5f && value == std::floor(value);
   const auto result = plain_whole
                           ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<int>(value))
-                          : std::to_chars(buffer, buffer + sizeof buffer, value);
+                          : real_to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
 

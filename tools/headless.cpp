@@ -8,10 +8,12 @@
 #include <stdexcept>
 
 #include "tools/catalog.h"
-#include "tools/gif_file.h"
 #include "tools/headless_options.h"
 #include "tools/headless_run.h"
+#if HEADLESS_PICTURES
+#include "tools/gif_file.h"
 #include "tools/png_file.h"
+#endif
 
 namespace {
 int fail(const std::string& reason) {
@@ -53,6 +55,11 @@ int main(int argc, char** argv) {
               << "NAME is one of: " << executable_names() << '\n';
     return status_ended;
   }
+#if !HEADLESS_PICTURES
+  if (options.png || options.gif) {
+    return fail("--png and --gif are not in this build (the browser build's runner)");
+  }
+#endif
   const auto executable = find_executable(options.name);
   if (!executable) {
     return fail("no program called \"" + options.name +
@@ -69,6 +76,7 @@ int main(int argc, char** argv) {
     trace = &trace_file;
   }
 
+#if HEADLESS_PICTURES
   std::optional<GifFile> gif;
   if (options.gif) {
     try {
@@ -80,10 +88,15 @@ int main(int argc, char** argv) {
   }
 
   const HeadlessRun run = run_headless(*executable, options, trace, gif ? &*gif : nullptr);
+#else
+  const HeadlessRun run = run_headless(*executable, options, trace);
+#endif
   if (trace && !trace->flush()) return fail_writing("cannot write the trace", options);
+#if HEADLESS_PICTURES
   if (options.png && !write_png(run.screen, *options.png)) {
     return fail_writing("cannot write " + *options.png, options);
   }
   if (gif && !gif->close()) return fail_writing("cannot write " + *options.gif, options);
+#endif
   return run.status;
 }

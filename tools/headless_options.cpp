@@ -6,11 +6,14 @@
 #include <iterator>
 #include <limits>
 
+#include "frame/real_chars.h"
 #include "tools/key_script.h"
 
 namespace {
-long whole_number(const std::string& text, const std::string& what, long lowest, long highest) {
-  long value = 0;
+// long long: a long has only 32 bits in the browser build, too few for every --seed.
+long long whole_number(const std::string& text, const std::string& what, long long lowest,
+                       long long highest) {
+  long long value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc{} || end != text.data() + text.size() || value < lowest ||
       value > highest) {
@@ -24,7 +27,7 @@ long whole_number(const std::string& text, const std::string& what, long lowest,
 // in seconds).
 double gif_speed(const std::string& text) {
   double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, error] = real_from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc{} || end != text.data() + text.size() || !(value >= 0.1) ||
       !(value <= 10000)) {
     throw std::invalid_argument("--gif-speed must be a real from 0.1 to 10000, not \"" + text +
@@ -56,7 +59,7 @@ std::deque<float> parse_random_values(std::string_view text) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty()) continue;
     float v = 0;
-    const auto [stop, error] = std::from_chars(line.data(), line.data() + line.size(), v);
+    const auto [stop, error] = real_from_chars(line.data(), line.data() + line.size(), v);
     if (error != std::errc{} || stop != line.data() + line.size() || !(v >= 0 && v < 1)) {
       throw std::invalid_argument("--random line " + std::to_string(line_number) +
                                   " is not a real from 0 up to 1: \"" + std::string(line) + "\"");
@@ -99,9 +102,9 @@ HeadlessOptions parse_headless_options(const std::vector<std::string>& args) {
     } else if (a == "--press") {
       const auto colon = v.find(':');
       if (colon == std::string::npos) throw std::invalid_argument("--press needs N:SCRIPT");
-      o.presses.push_back(
-          {whole_number(v.substr(0, colon), "--press N", 1, std::numeric_limits<long>::max()),
-           parse_key_script(std::string_view(v).substr(colon + 1))});
+      o.presses.push_back({static_cast<long>(whole_number(v.substr(0, colon), "--press N", 1,
+                                                          std::numeric_limits<long>::max())),
+                           parse_key_script(std::string_view(v).substr(colon + 1))});
     } else if (a == "--trace") {
       o.trace = v;
     } else if (a == "--png") {
@@ -112,7 +115,8 @@ HeadlessOptions parse_headless_options(const std::vector<std::string>& args) {
       o.gif_speed = gif_speed(v);
       speed_given = true;
     } else {
-      o.max_ops = whole_number(v, "--max-ops", 0, std::numeric_limits<long>::max());
+      o.max_ops =
+          static_cast<long>(whole_number(v, "--max-ops", 0, std::numeric_limits<long>::max()));
     }
   }
   if (!named) throw std::invalid_argument("no NAME given");

@@ -7,7 +7,9 @@
 #include "frame/headless_platform.h"
 #include "frame/trace.h"
 #include "tools/numbered_console.h"
+#if HEADLESS_PICTURES
 #include "tools/recording_platform.h"
+#endif
 
 namespace {
 struct Limit {};
@@ -15,12 +17,17 @@ struct Limit {};
 
 HeadlessRun run_headless(const Executable& executable, const HeadlessOptions& options,
                          std::ostream* trace, GifFile* gif) {
+#if HEADLESS_PICTURES
   std::optional<GifRecording> recording;
   if (gif) recording.emplace(*gif, options.gif_speed);
   const auto made = recording
                         ? std::unique_ptr<HeadlessPlatform>(std::make_unique<RecordingPlatform>(
                               options.keys, options.seed, *recording))
                         : std::make_unique<HeadlessPlatform>(options.keys, options.seed);
+#else
+  (void)gif;  // the browser build's runner records nothing
+  const auto made = std::make_unique<HeadlessPlatform>(options.keys, options.seed);
+#endif
   HeadlessPlatform& platform = *made;
   ConsoleServices services(*executable.form, platform, options.randoms);
   TracingConsole tracer(services, trace);
@@ -45,6 +52,8 @@ HeadlessRun run_headless(const Executable& executable, const HeadlessOptions& op
     tracer.finish("limit");
     status = status_limit;
   }
+#if HEADLESS_PICTURES
   if (recording) recording->finish(services.screen());
+#endif
   return {status, services.screen()};
 }

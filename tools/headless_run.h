@@ -3,8 +3,9 @@
 
 #include "frame/screen.h"
 #include "tools/catalog.h"
-#include "tools/gif_file.h"
 #include "tools/headless_options.h"
+
+class GifFile;
 
 inline constexpr int status_ended = 0, status_usage = 2, status_blocked = 3, status_limit = 4;
 

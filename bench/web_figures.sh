@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The browser version's own figures, each beside its target as a ratio: the size of the page and
+# its code as a server sends them compressed, an unpaced murvane run in Chromium against the
+# native headless run of the same seed, the time from navigation to the first title frame, and
+# murvane's paced run against its drawn pixel area at 1,000,000 pixels a second.
+# usage: web_figures.sh WEB_BUILD_DIR BIN_DIR FRACTALS_BENCH
+#   (the site is in WEB_BUILD_DIR/site, playwright-core is installed in WEB_BUILD_DIR/playwright;
+#   the benchmark program counts the drawn area)
+set -euo pipefail
+here=$(dirname "$(readlink -f "$0")")
+source "$here/report.sh"
+site=$(readlink -f "$1/site") node_dir=$1/playwright bin=$2 bench=$3
+
+mkdir -p "$node_dir"
+cp "$here/../tests/web/package.json" "$here/../tests/web/package-lock.json" "$node_dir"
+(cd "$node_dir" && npm ci --no-audit --no-fund >/dev/null)
+export NODE_PATH
+NODE_PATH=$(readlink -f "$node_dir/node_modules")
+
+bytes=0
+for file in index.html page.js style.css fractals.js fractals.wasm; do
+  bytes=$((bytes + $(gzip -9 -c "$site/$file" | wc -c)))
+done
+report "the page and its code, gzip -9 (pictures aside)" "$(awk -v b=$bytes 'BEGIN { print b / 1024 }')" \
+  KB budget 400 0 1
+
+# The best of 5 wall times of a command, in milliseconds.
+best_ms() {
+  local best=
+  for _ in 1 2 3 4 5; do
+    local start end
+    start=$(date +%s%N)
+    "$@" >/dev/null
+    end=$(date +%s%N)
+    local ms=$(((end - start) / 1000000))
+    [ -z "$best" ] || [ "$ms" -lt "$best" ] && best=$ms
+  done
+  echo "$best"
+}
+native_ms=$(best_ms "$bin/headless" murvane --seed 1 --keys x)
+
+read -r browser_ms first_frame_ms paced_ms < <(FRACTALS_SITE=$site FRACTALS_SERVE="$here/../web/serve.sh" \
+  node "$here/web_figures.js")
+report "murvane unpaced in Chromium, seed 1, key to bell" "$browser_ms" ms \
+  "the native headless run" "$native_ms" 0 2
+report "navigation to the first title frame, the gate clicked at once" "$first_frame_ms" ms \
+  budget 300 0 1
+area=$("$bench" --drawn murvane --seed 1 --keys x)
+report "murvane paced in Chromium, seed 1, key to bell" \
+  "$(awk -v t="$paced_ms" 'BEGIN { print t / 1e3 }')" s \
+  "its $area drawn pixels at 1,000,000 a second" "$(awk -v a="$area" 'BEGIN { print a / 1e6 }')" \
+  0.9 1.1

@@ -1,0 +1,200 @@
+// What the browser tests share: the site served by the project's own serve step, Debian's
+// Chromium driven by Playwright, and the native headless runner's pictures to hold the page's
+// canvas to. The tests' CMake gives FRACTALS_SITE, FRACTALS_SERVE and FRACTALS_HEADLESS.
+'use strict';
+const { chromium } = require('playwright-core');
+const { spawn, execFileSync, spawnSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+
+const site = process.env.FRACTALS_SITE;
+const serveScript = process.env.FRACTALS_SERVE;
+const headlessRunner = process.env.FRACTALS_HEADLESS;
+
+// Serves the site on a free port of 127.0.0.1; resolves to its address and a way to stop it.
+function serveSite() {
+  const server = spawn('bash', [serveScript, site, '0'], { stdio: ['ignore', 'pipe', 'ignore'] });
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error('the site was not served within 10 s')), 10000);
+    server.on('exit', (code) => reject(new Error(`the server ended with status ${code}`)));
+    server.stdout.on('data', (text) => {
+      const port = /port (\d+)/.exec(text);
+      if (!port) return;
+      clearTimeout(timer);
+      resolve({ url: `http://127.0.0.1:${port[1]}/`, stop: () => server.kill() });
+    });
+  });
+}
+
+function launchChromium() {
+  return chromium.launch({
+    executablePath: execFileSync('sh', ['-c', 'command -v chromium']).toString().trim(),
+    args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
+           '--disable-sync', '--no-first-run'],
+  });
+}
+
+// Runs `body(browser, url)` with the site served and Chromium started, and stops both.
+async function withSite(body) {
+  const served = await serveSite();
+  const browser = await launchChromium();
+  try {
+    await body(browser, served.url);
+  } finally {
+    await browser.close();
+    served.stop();
+  }
+}
+
+// Records every oscillator and span of silence that the page schedules on its AudioContext,
+// with the canvas as it is when the 800 Hz bell starts (the programs show their last picture
+// then), the audio clock when the page says the run ended and when the last key went down. A span's end ends the
+// program's wait for its sound: `ended` is set once the program has gone on to its next wait.
+function recordSound() {
+  window.recordedSounds = [];
+  const wrap = (create, kind) => function () {
+    const node = create.call(this);
+    const entry = { kind, stops: [], ended: false };
+    window.recordedSounds.push(entry);
+    let handler = null;
+    Object.defineProperty(node, 'onended', { get: () => handler, set: (f) => { handler = f; } });
+    node.addEventListener('ended', (event) => {
+      if (handler) handler.call(node, event);
+      entry.ended = true;
+    });
+    const start = node.start, stop = node.stop;
+    node.start = function (when) {
+      entry.start = when;
+      entry.startedAt = performance.now();
+      if (kind === 'oscillator') {
+        entry.type = node.type;
+        entry.hz = node.frequency.value;
+        if (entry.hz === 800) {
+          const screen = document.getElementById('screen');
+          window.pictureAtBell = Array.from(
+              screen.getContext('2d').getImageData(0, 0, screen.width, screen.height).data);
+        }
+      }
+      return start.apply(this, arguments);
+    };
+    node.stop = function (when) {
+      entry.stops.push(when === undefined ? node.context.currentTime : when);
+      return stop.apply(this, arguments);
+    };
+    return node;
+  };
+  const prototype = AudioContext.prototype;
+  prototype.createOscillator = wrap(prototype.createOscillator, 'oscillator');
+  prototype.createConstantSource = wrap(prototype.createConstantSource, 'span');
+  new MutationObserver(() => {
+    if (document.body.dataset.state === 'ended' && window.audioAtEnd === undefined) {
+      window.audioAtEnd = window.recordedSounds.length ? window.lastAudio.currentTime : null;
+    }
+  }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-state'] });
+  addEventListener('keydown', () => { window.lastKeyAt = performance.now(); }, true);
+  const resume = AudioContext.prototype.resume;
+  AudioContext.prototype.resume = function () {
+    window.lastAudio = this;
+    return resume.apply(this, arguments);
+  };
+}
+
+// Opens the page of an executable (`query` such as "?run=murvane&seed=3"), its sound
+// recorded, and waits until its gate is ready for the click that starts it.
+async function openProgram(browser, url, query) {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.errors = errors;
+  await page.addInitScript(recordSound);
+  await page.goto(url + query);
+  await page.waitForSelector('#gate-text:text("click or press a key to start")', { timeout: 10000 });
+  return page;
+}
+
+// Starts the program with a click on its gate; resolves once it runs.
+async function startByClick(page) {
+  await page.click('#gate');
+  await page.waitForSelector('body[data-state="running"]', { timeout: 5000 });
+}
+
+// Waits until the program waits for the key of its title screen: its tune is over. A key
+// typed before that wait does not end it.
+async function awaitTitleWait(page) {
+  await page.waitForFunction(() => window.recordedSounds.some((s) => s.kind === 'span' && s.ended),
+                             null, { timeout: 5000, polling: 10 });
+}
+
+// The screen the native headless runner leaves with these arguments, as a PNG in base64.
+function headlessPicture(args) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'fractals-web-'));
+  const file = path.join(dir, 'screen.png');
+  const run = spawnSync(headlessRunner, [...args, '--png', file]);
+  if (run.status !== 0 && run.status !== 3) {
+    throw new Error(`headless ${args.join(' ')}: status ${run.status}: ${run.stderr}`);
+  }
+  const png = fs.readFileSync(file).toString('base64');
+  fs.rmSync(dir, { recursive: true });
+  return png;
+}
+
+// The trace of a native headless run, one line an operation.
+function headlessTrace(args) {
+  const run = spawnSync(headlessRunner, [...args, '--trace', '-'], { maxBuffer: 1 << 30 });
+  if (run.status !== 0 && run.status !== 3) {
+    throw new Error(`headless ${args.join(' ')}: status ${run.status}: ${run.stderr}`);
+  }
+  return run.stdout.toString().split('\n').filter((line) => line);
+}
+
+// Puts a headless PNG on a canvas of the page's own, for comparisons with the screen.
+async function loadPicture(page, png) {
+  await page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${data}`;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    window.expectedPicture = context.getImageData(0, 0, image.width, image.height).data;
+  }, png);
+}
+
+// The number of pixels where the page's picture (the canvas, or the pixels `source` names in
+// the page) differs from the loaded headless PNG.
+function differingPixels(page, source = null) {
+  return page.evaluate((name) => {
+    const screen = document.getElementById('screen');
+    const now = name ? window[name]
+                     : screen.getContext('2d').getImageData(0, 0, screen.width, screen.height).data;
+    const want = window.expectedPicture;
+    if (!now || now.length !== want.length) return -1;
+    let count = 0;
+    for (let i = 0; i < want.length; i += 4) {
+      if (now[i] !== want[i] || now[i + 1] !== want[i + 1] || now[i + 2] !== want[i + 2]) count++;
+    }
+    return count;
+  }, source);
+}
+
+// Waits up to `ms` for the canvas to show exactly the headless runner's picture.
+async function awaitScreen(page, png, what, ms = 15000) {
+  await loadPicture(page, png);
+  const until = Date.now() + ms;
+  let differing;
+  while ((differing = await differingPixels(page)) !== 0) {
+    if (Date.now() > until) {
+      throw new Error(`${what}: the canvas still differs from the headless picture in ` +
+                      `${differing} pixels after ${ms} ms`);
+    }
+    await page.waitForTimeout(20);
+  }
+}
+
+module.exports = {
+  withSite, openProgram, startByClick, awaitTitleWait, headlessPicture, headlessTrace, loadPicture,
+  differingPixels, awaitScreen,
+};

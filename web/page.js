@@ -1,0 +1,98 @@
+// The page around the module: the chooser, or the executable that ?run= names, with the gate
+// that starts it (browsers play sound only after a click or a key), its run on the canvas and
+// its end. For tests only: &seed=N fixes the seed the clock would give, and &unpaced draws as
+// fast as it can instead of at the display's pace.
+'use strict';
+
+(function () {
+  const params = new URLSearchParams(location.search);
+  const name = params.get('run');
+  const known = name && document.querySelector(`#chooser a[href="?run=${CSS.escape(name)}"]`);
+  if (!known) {
+    document.body.dataset.state = 'choosing';
+    return;
+  }
+
+  document.title = name;
+  document.getElementById('name').textContent = name;
+  for (const e of document.querySelectorAll('.name')) e.textContent = name;
+  const canvas = document.getElementById('screen');
+  const stage = document.getElementById('stage');
+  const seed = params.has('seed') ? Number(params.get('seed')) >>> 0 : undefined;
+  const paced = !params.has('unpaced');
+
+  // The module is fetched and compiled once; each run gets an instance of its own, with memory
+  // of its own, as a program gets a process of its own.
+  const compiled = WebAssembly.compileStreaming(fetch('fractals.wasm')).catch(
+      () => fetch('fractals.wasm').then((r) => r.arrayBuffer()).then(WebAssembly.compile));
+  function instantiate() {
+    return createFractals({
+      canvas,
+      seed,
+      instantiateWasm(imports, receive) {
+        compiled.then((module) => WebAssembly.instantiate(module, imports)).then(receive);
+        return {};
+      },
+    });
+  }
+  let next = instantiate();  // ready before the click that starts it
+
+  // The largest whole scale of the 640 x 480 screen that fits, at least 1.
+  function fit() {
+    const box = stage.getBoundingClientRect();
+    const room = document.fullscreenElement ? { width: innerWidth, height: innerHeight } : {
+      width: document.documentElement.clientWidth - 2 * box.left,
+      height: innerHeight - box.top - 8,
+    };
+    const scale = Math.max(1, Math.floor(Math.min(room.width / canvas.width,
+                                                  room.height / canvas.height)));
+    canvas.style.width = `${canvas.width * scale}px`;
+    canvas.style.height = `${canvas.height * scale}px`;
+  }
+  addEventListener('resize', fit);
+  document.addEventListener('fullscreenchange', fit);
+  fit();
+  document.getElementById('full-screen').addEventListener('click', (event) => {
+    event.currentTarget.blur();  // Space and Enter go to the program, not to this button
+    stage.requestFullscreen();
+  });
+
+  let running = false;
+  async function run(audio) {
+    if (running) return;  // one run at a time, however often it is asked for
+    running = true;
+    const instance = await next;
+    instance.audio = audio;
+    document.body.dataset.state = 'running';
+    await instance.ccall('fractals_run', 'number', ['string', 'number'], [name, paced ? 1 : 0],
+                         { async: true });
+    next = instantiate();
+    running = false;
+    document.body.dataset.state = 'ended';
+  }
+
+  // The click or key that starts the program is the page's, not the program's.
+  let audio = null;
+  function start(event) {
+    event.preventDefault();
+    removeEventListener('keydown', start);
+    stage.removeEventListener('click', start);
+    audio = audio || new AudioContext();
+    audio.resume();
+    run(audio);
+  }
+  document.getElementById('again').addEventListener('click', (event) => {
+    event.currentTarget.blur();
+    run(audio);
+  });
+
+  document.body.dataset.state = 'gate';
+  next.then(() => {
+    document.getElementById('gate-text').textContent = 'click or press a key to start';
+  });
+  compiled.catch((error) => {
+    document.getElementById('gate-text').textContent = `cannot load the program: ${error}`;
+  });
+  addEventListener('keydown', start);
+  stage.addEventListener('click', start);
+})();
