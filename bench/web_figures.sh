@@ -21,8 +21,8 @@ bytes=0
 for file in index.html page.js style.css fractals.js fractals.wasm; do
   bytes=$((bytes + $(gzip -9 -c "$site/$file" | wc -c)))
 done
-report "the page and its code, gzip -9 (pictures aside)" "$(awk -v b=$bytes 'BEGIN { print b / 1024 }')" \
-  KB budget 400 0 1
+report "the page and its code, gzip -9 (pictures aside)" \
+  "$(awk -v b=$bytes 'BEGIN { print b / 1024 }')" KB budget 400 0 1
 
 # The best of 5 wall times of a command, in milliseconds.
 best_ms() {
@@ -39,8 +39,8 @@ best_ms() {
 }
 native_ms=$(best_ms "$bin/headless" murvane --seed 1 --keys x)
 
-read -r browser_ms first_frame_ms paced_ms < <(FRACTALS_SITE=$site FRACTALS_SERVE="$here/../web/serve.sh" \
-  node "$here/web_figures.js")
+read -r browser_ms first_frame_ms paced_ms < <(FRACTALS_SITE=$site \
+  FRACTALS_SERVE="$here/../web/serve.sh" node "$here/web_figures.js")
 report "murvane unpaced in Chromium, seed 1, key to bell" "$browser_ms" ms \
   "the native headless run" "$native_ms" 0 2
 report "navigation to the first title frame, the gate clicked at once" "$first_frame_ms" ms \

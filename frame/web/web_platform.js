@@ -83,7 +83,7 @@ var WebPlatformLibrary = {
     web.shown = new Uint8Array(width * height).fill(255);  // nothing put yet: every row differs
     web.events = [];
     web.onKeyDown = function (event) {
-      event.preventDefault();  // Tab, Backspace, arrows, Space, F-keys: the program's, not the page's
+      event.preventDefault();  // Tab, Backspace, arrows, Space, F-keys: the program's keys
       web.events.push((event.ctrlKey ? '^' : '-') + event.key);
       if (web.keyWaiter) {
         var wake = web.keyWaiter;

@@ -49,8 +49,9 @@ async function withSite(body) {
 
 // Records every oscillator and span of silence that the page schedules on its AudioContext,
 // with the canvas as it is when the 800 Hz bell starts (the programs show their last picture
-// then), the audio clock when the page says the run ended and when the last key went down. A span's end ends the
-// program's wait for its sound: `ended` is set once the program has gone on to its next wait.
+// then), the audio clock when the page says the run ended, and when the last key went down. A
+// span's end ends the program's wait for its sound: `ended` is set once the program has gone on
+// to its next wait.
 function recordSound() {
   window.recordedSounds = [];
   const wrap = (create, kind) => function () {
@@ -109,7 +110,8 @@ async function openProgram(browser, url, query) {
   page.errors = errors;
   await page.addInitScript(recordSound);
   await page.goto(url + query);
-  await page.waitForSelector('#gate-text:text("click or press a key to start")', { timeout: 10000 });
+  await page.waitForSelector('#gate-text:text("click or press a key to start")',
+                             { timeout: 10000 });
   return page;
 }
 

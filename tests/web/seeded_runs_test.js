@@ -40,7 +40,8 @@ function murvaneRun(seed) {
     if (line.startsWith('poll_key')) polls.push(op);
     const box = line.split(' ');
     if (box[0] === 'fill_box' && box[5] === '3' && /^(poll_key|beep)/.test(trace[i + 1])) {
-      sticks.push({ op, x: Math.round((+box[1] + +box[3]) / 2), y: Math.round((+box[2] + +box[4]) / 2) });
+      const [x1, y1, x2, y2] = box.slice(1, 5).map(Number);
+      sticks.push({ op, x: Math.round((x1 + x2) / 2), y: Math.round((y1 + y2) / 2) });
     }
   });
   return { sticks, polls };
