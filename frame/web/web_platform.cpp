@@ -23,7 +23,7 @@ using namespace std::chrono_literals;
 
 // How long the program may run before the browser gets a turn to show a frame and take events.
 constexpr auto longest_turn = 15ms;
-constexpr int changes_between_clock_reads = 64;
+constexpr int checks_between_clock_reads = 64;
 
 static_assert(sizeof(Tone) == 2 * sizeof(double), "web_platform.js reads tones as two doubles");
 }  // namespace
@@ -44,9 +44,9 @@ void WebPlatform::close() {
 }
 
 void WebPlatform::give_browser_a_turn_when_due() {
-  // The clock costs more than a small box: read it only every so many changes.
-  if (--changes_until_clock_ > 0) return;
-  changes_until_clock_ = changes_between_clock_reads;
+  // The clock costs more than a small box: read it only at every so many checks.
+  if (--checks_until_clock_ > 0) return;
+  checks_until_clock_ = checks_between_clock_reads;
   if (Clock::now() - last_turn_ < longest_turn) return;
   web_yield();
   had_turn();

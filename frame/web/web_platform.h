@@ -38,6 +38,6 @@ class WebPlatform : public Platform {
   bool paced_;
   Pace pace_;
   Clock::time_point last_turn_;  // when the browser last had its event loop
-  int changes_until_clock_ = 1;
+  int checks_until_clock_ = 1;
   bool frame_asked_ = false;  // web_changed asked for a frame since the browser's last turn
 };
