@@ -5,11 +5,25 @@
 'use strict';
 
 (function () {
+  // The programs, each in two forms: NAME and NAME-2.
+  const programs = [
+    ['murvane', 'Slow growth: one random walker at a time wanders until it touches the cluster ' +
+                'and stays.'],
+    ['ostrel', 'Quick growth: a grid is swept ring by ring, and a cell next to the cluster grows ' +
+               'one time in four.'],
+    ['daskir', 'Impact growth: particles fly in straight lines from the edge of a box until they ' +
+               'hit the cluster.'],
+    ['telvask', 'Mass growth: a cluster wanders over the screen and absorbs the 60 particles it ' +
+                'runs into.'],
+    ['growth', 'Random growth: type a cell size, and rows of cells grow down the screen; 0 ends ' +
+               'it.'],
+  ];
+  const executables = programs.flatMap(([program]) => [program, `${program}-2`]);
+
   const params = new URLSearchParams(location.search);
   const name = params.get('run');
-  const known = name && document.querySelector(`#chooser a[href="?run=${CSS.escape(name)}"]`);
-  if (!known) {
-    document.body.dataset.state = 'choosing';
+  if (!executables.includes(name)) {
+    showChooser();
     return;
   }
 
@@ -95,4 +109,24 @@
   });
   addEventListener('keydown', start);
   stage.addEventListener('click', start);
+
+  // The list of the programs with their pictures, a line each and links to both forms.
+  function showChooser() {
+    const list = document.getElementById('programs');
+    for (const [program, line] of programs) {
+      const item = document.createElement('li');
+      const picture = Object.assign(document.createElement('img'), {
+        src: `pictures/${program}.png`, alt: `A finished ${program}`, width: 320, height: 240,
+      });
+      const heading = Object.assign(document.createElement('h2'), { textContent: program });
+      const text = Object.assign(document.createElement('p'), { textContent: line });
+      item.append(picture, heading, text);
+      for (const exe of [program, `${program}-2`]) {
+        item.append(Object.assign(document.createElement('a'), { href: `?run=${exe}`,
+                                                                  textContent: exe }), ' ');
+      }
+      list.append(item);
+    }
+    document.body.dataset.state = 'choosing';
+  }
 })();

@@ -101,8 +101,14 @@ function recordSound() {
   };
 }
 
+// Waits until the page's gate is ready for the click that starts its program.
+async function waitForGate(page) {
+  await page.waitForSelector('#gate-text:text("click or press a key to start")',
+                             { timeout: 10000 });
+}
+
 // Opens the page of an executable (`query` such as "?run=murvane&seed=3"), its sound
-// recorded, and waits until its gate is ready for the click that starts it.
+// recorded, and waits until its gate is ready; with no query, opens the chooser.
 async function openProgram(browser, url, query) {
   const page = await browser.newPage();
   const errors = [];
@@ -110,8 +116,7 @@ async function openProgram(browser, url, query) {
   page.errors = errors;
   await page.addInitScript(recordSound);
   await page.goto(url + query);
-  await page.waitForSelector('#gate-text:text("click or press a key to start")',
-                             { timeout: 10000 });
+  if (query) await waitForGate(page);
   return page;
 }
 
@@ -197,6 +202,6 @@ async function awaitScreen(page, png, what, ms = 15000) {
 }
 
 module.exports = {
-  withSite, openProgram, startByClick, awaitTitleWait, headlessPicture, headlessTrace, loadPicture,
-  differingPixels, awaitScreen,
+  withSite, openProgram, waitForGate, startByClick, awaitTitleWait, headlessPicture,
+  headlessTrace, loadPicture, differingPixels, awaitScreen,
 };
