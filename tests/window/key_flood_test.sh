@@ -4,7 +4,7 @@
 #   faster. The first stops the growth; telvask's last wait takes the next from the buffer, and
 #   each program ends with status 0 without another key.
 # - ostrel, whose whole growth takes a third of a second: the title's key and the 40 presses
-#   typed at once. The first of the flood stops the growth at its first ring test, so the
+#   typed at once, while the program is held still at the title's wait. The first of the flood stops the growth at its first ring test, so the
 #   picture shown during the bell is a small part of a cluster; the last wait takes the next
 #   key from the buffer and ostrel ends with status 0.
 # - growth: 20 different letters typed while its rows grow (the program held still meanwhile,
@@ -58,7 +58,11 @@ else
   keys=()
   for _ in $(seq 40); do keys+=(k); done
   if [ "$exe" = ostrel ]; then
+    # Held still at the title's wait while the keys are typed, so that however busy the machine
+    # is, the title's key and the whole flood are waiting together when ostrel goes on.
+    kill -STOP "$program_pid"
     timeout 10 xdotool windowfocus --sync "$window" key --delay 1 x "${keys[@]}"
+    kill -CONT "$program_pid"
     # Held still once its bell sounds, ostrel shows the picture at which its growth stopped.
     await 5 bell_begun || fail "ostrel's bell did not sound"
     kill -STOP "$program_pid"
