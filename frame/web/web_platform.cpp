@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "dom_keys.h"
+#include "frame/clock_seed.h"
 
 // The page's side, in web_platform.js. The functions that wait suspend the program.
 extern "C" {
@@ -14,7 +15,7 @@ void web_await_key_down();
 void web_sleep(double milliseconds);
 void web_yield();
 void web_sound(const Tone* tones, int count);
-std::uint32_t web_clock_seed();
+int web_fixed_seed();
 void web_close();
 }
 
@@ -105,5 +106,6 @@ void WebPlatform::pause(double seconds) {
 }
 
 std::uint32_t WebPlatform::clock_seed() {
-  return web_clock_seed();
+  const int fixed = web_fixed_seed();
+  return fixed >= 0 ? static_cast<std::uint32_t>(fixed) : hundredths_since_midnight();
 }

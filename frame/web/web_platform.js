@@ -179,11 +179,9 @@ var WebPlatformLibrary = {
     });
   },
 
-  web_clock_seed: function () {
-    if (Module['seed'] !== undefined) return Module['seed'];
-    var now = new Date();
-    var seconds = (now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds();
-    return seconds * 100 + Math.floor(now.getMilliseconds() / 10);
+  // The seed the page fixed for a test, or -1 for the clock's.
+  web_fixed_seed: function () {
+    return Module['seed'] !== undefined ? Module['seed'] : -1;
   },
 
   web_close__deps: ['$web'],

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <ctime>
 #include <stdexcept>
 
+#include "frame/clock_seed.h"
 #include "x11_window.h"
 
 namespace {
@@ -359,13 +359,5 @@ void WindowPlatform::pause(double seconds) {
 }
 
 std::uint32_t WindowPlatform::clock_seed() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t t = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&t, &local);
-  const auto centis =
-      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000 /
-      10;
-  return static_cast<std::uint32_t>(
-      (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) * 100 + centis);
+  return hundredths_since_midnight();
 }
