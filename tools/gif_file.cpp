@@ -37,7 +37,11 @@ GifFile::GifFile(const std::string& path)
   if (!file_) throw std::runtime_error("cannot write " + path);
   int error = 0;
   gif_ = EGifOpen(this, write_bytes, &error);
-  if (!gif_) throw std::runtime_error("cannot write " + path);
+  if (!gif_) {
+    file_.reset();
+    std::remove(path.c_str());  // made just now: no empty file is left behind
+    throw std::runtime_error("cannot write " + path);
+  }
   EGifSetGifVersion(gif_, true);
   GifColorType colours[16];
   for (int i = 0; i < 16; ++i) {

@@ -11,12 +11,27 @@ headless_screen growth '{shift}0.001{enter}' "$work/report.png"
 convert "$work/report.png" -crop 1280x96+0+0 +repage "$work/report-rows.png"  # quicker to see
 
 start_display
-start_program "$bin/growth"
-window=$(window_of growth) || fail "no window titled growth"
-await_title "$window" growth
-press "$window" Shift_L
-await_screen "$window" 5 same_picture "$work/prompt.png" || fail "growth showed no prompt"
-press "$window" 0 period 0 0 1 Return
+
+# One run of the scenario up to the keys typed into the report. Returns 2 when the machine was too
+# busy to type them surely within the report's pause (another run is tried), 0 when they were.
+keys_into_report() {
+  start_program "$bin/growth"
+  window=$(window_of growth) || fail "no window titled growth"
+  await_title "$window" growth
+  press "$window" Shift_L
+  await_screen "$window" 5 same_picture "$work/prompt.png" || fail "growth showed no prompt"
+  press "$window" 0 period 0 0 1 Return
+  not_before=$(now_ms)
+  await 5 report_shown || fail "growth did not show the Overflow report"
+  press "$window" a b c
+  typed=$(now_ms)
+  if [ $((typed - not_before)) -ge 450 ]; then
+    echo "the keys came $((typed - not_before)) ms after the report, not surely within its pause"
+    kill "$program_pid"
+    wait "$program_pid" 2>/dev/null || true
+    return 2
+  fi
+}
 
 # The report appeared after the start of the last screenshot that did not show it.
 report_shown() {
@@ -25,12 +40,13 @@ report_shown() {
   screen_shows "$window" same_picture "$work/report-rows.png" 1280x96+0+0 ||
     { not_before=$started; return 1; }
 }
-not_before=$(now_ms)
-await 5 report_shown || fail "growth did not show the Overflow report"
-press "$window" a b c
-typed=$(now_ms)
-[ $((typed - not_before)) -lt 450 ] ||
-  fail "the keys came $((typed - not_before)) ms after the report: not surely within its pause"
+
+for attempt in 1 2 3 4; do
+  status=0
+  keys_into_report || status=$?
+  [ "$status" = 2 ] || break
+done
+[ "$status" = 0 ] || fail "the machine stayed too busy to type into the report's pause"
 
 # Well after the half second (the report was seen by $typed), those keys have not ended it.
 sleep "$(awk -v ms=$((typed + 700 - $(now_ms))) 'BEGIN { print (ms > 0 ? ms : 0) / 1000 }')"
