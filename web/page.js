@@ -32,8 +32,16 @@
   for (const e of document.querySelectorAll('.name')) e.textContent = name;
   const canvas = document.getElementById('screen');
   const stage = document.getElementById('stage');
-  const seed = params.has('seed') ? Number(params.get('seed')) >>> 0 : undefined;
   const paced = !params.has('unpaced');
+  // A seed the runner's --seed would refuse is refused here too, before anything runs, rather
+  // than run on the clock's.
+  const seed = params.has('seed') ? Number(params.get('seed')) : undefined;
+  if (params.has('seed') && !(/^[0-9]+$/.test(params.get('seed')) && seed <= 0xffffffff)) {
+    document.getElementById('gate-text').textContent =
+        `the seed must be a whole number from 0 to 4294967295, not "${params.get('seed')}"`;
+    document.body.dataset.state = 'gate';
+    return;
+  }
 
   // The module is fetched and compiled once; each run gets an instance of its own, with memory
   // of its own, as a program gets a process of its own.

@@ -15,7 +15,7 @@ void web_await_key_down();
 void web_sleep(double milliseconds);
 void web_yield();
 void web_sound(const Tone* tones, int count);
-int web_fixed_seed();
+double web_fixed_seed();
 void web_close();
 }
 
@@ -106,6 +106,6 @@ void WebPlatform::pause(double seconds) {
 }
 
 std::uint32_t WebPlatform::clock_seed() {
-  const int fixed = web_fixed_seed();
+  const double fixed = web_fixed_seed();  // a double carries every seed, and -1 for none
   return fixed >= 0 ? static_cast<std::uint32_t>(fixed) : hundredths_since_midnight();
 }

@@ -179,7 +179,7 @@ var WebPlatformLibrary = {
     });
   },
 
-  // The seed the page fixed for a test, or -1 for the clock's.
+  // The seed the page fixed for a test (0 to 2^32 - 1), or -1 for the clock's.
   web_fixed_seed: function () {
     return Module['seed'] !== undefined ? Module['seed'] : -1;
   },
