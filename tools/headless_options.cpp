@@ -69,10 +69,43 @@ std::deque<float> parse_random_values(std::string_view text) {
   return values;
 }
 
+namespace {
+// The options that take a value, each with what it does with the value.
+struct ValuedOption {
+  std::string_view name;
+  void (*take)(HeadlessOptions& o, const std::string& value);
+};
+
+constexpr ValuedOption valued_options[] = {
+    {"--seed",
+     [](HeadlessOptions& o, const std::string& v) {
+       o.seed = static_cast<std::uint32_t>(
+           whole_number(v, "--seed", 0, std::numeric_limits<std::uint32_t>::max()));
+     }},
+    {"--random", [](HeadlessOptions& o,
+                    const std::string& v) { o.randoms = parse_random_values(read_file(v)); }},
+    {"--keys", [](HeadlessOptions& o, const std::string& v) { o.keys = parse_key_script(v); }},
+    {"--press",
+     [](HeadlessOptions& o, const std::string& v) {
+       const auto colon = v.find(':');
+       if (colon == std::string::npos) throw std::invalid_argument("--press needs N:SCRIPT");
+       o.presses.push_back({static_cast<long>(whole_number(v.substr(0, colon), "--press N", 1,
+                                                           std::numeric_limits<long>::max())),
+                            parse_key_script(std::string_view(v).substr(colon + 1))});
+     }},
+    {"--trace", [](HeadlessOptions& o, const std::string& v) { o.trace = v; }},
+    {"--png", [](HeadlessOptions& o, const std::string& v) { o.png = v; }},
+    {"--gif", [](HeadlessOptions& o, const std::string& v) { o.gif = v; }},
+    {"--gif-speed", [](HeadlessOptions& o, const std::string& v) { o.gif_speed = gif_speed(v); }},
+    {"--max-ops",
+     [](HeadlessOptions& o, const std::string& v) {
+       o.max_ops =
+           static_cast<long>(whole_number(v, "--max-ops", 0, std::numeric_limits<long>::max()));
+     }},
+};
+}  // namespace
+
 HeadlessOptions parse_headless_options(const std::vector<std::string>& args) {
-  static const std::string_view valued[] = {"--seed",  "--random",    "--keys",
-                                            "--press", "--trace",     "--png",
-                                            "--gif",   "--gif-speed", "--max-ops"};
   HeadlessOptions o;
   bool named = false, speed_given = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -87,37 +120,12 @@ HeadlessOptions parse_headless_options(const std::vector<std::string>& args) {
       named = true;
       continue;
     }
-    if (std::find(std::begin(valued), std::end(valued), a) == std::end(valued)) {
-      throw std::invalid_argument("unknown option " + a);
-    }
+    const auto option = std::find_if(std::begin(valued_options), std::end(valued_options),
+                                     [&](const ValuedOption& v) { return v.name == a; });
+    if (option == std::end(valued_options)) throw std::invalid_argument("unknown option " + a);
     if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
-    const std::string& v = args[++i];
-    if (a == "--seed") {
-      o.seed = static_cast<std::uint32_t>(
-          whole_number(v, "--seed", 0, std::numeric_limits<std::uint32_t>::max()));
-    } else if (a == "--random") {
-      o.randoms = parse_random_values(read_file(v));
-    } else if (a == "--keys") {
-      o.keys = parse_key_script(v);
-    } else if (a == "--press") {
-      const auto colon = v.find(':');
-      if (colon == std::string::npos) throw std::invalid_argument("--press needs N:SCRIPT");
-      o.presses.push_back({static_cast<long>(whole_number(v.substr(0, colon), "--press N", 1,
-                                                          std::numeric_limits<long>::max())),
-                           parse_key_script(std::string_view(v).substr(colon + 1))});
-    } else if (a == "--trace") {
-      o.trace = v;
-    } else if (a == "--png") {
-      o.png = v;
-    } else if (a == "--gif") {
-      o.gif = v;
-    } else if (a == "--gif-speed") {
-      o.gif_speed = gif_speed(v);
-      speed_given = true;
-    } else {
-      o.max_ops =
-          static_cast<long>(whole_number(v, "--max-ops", 0, std::numeric_limits<long>::max()));
-    }
+    option->take(o, args[++i]);
+    speed_given = speed_given || a == "--gif-speed";
   }
   if (!named) throw std::invalid_argument("no NAME given");
   if (speed_given && !o.gif) throw std::invalid_argument("--gif-speed needs --gif");
