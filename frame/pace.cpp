@@ -3,9 +3,7 @@
 #include <algorithm>
 
 std::optional<Pace::Clock::time_point> Pace::drawn(long pixels, Clock::time_point now) {
-  const auto cost = std::chrono::duration_cast<Clock::duration>(
-      std::chrono::duration<double>(pixels / fill_rate));
-  deadline_ = std::max(deadline_, now - slack) + cost;
+  deadline_ = std::max(deadline_, now - slack) + duration_of(pixels / fill_rate);
   if (deadline_ - now < least_wait) return std::nullopt;
   return deadline_;
 }

@@ -15,6 +15,11 @@ class Pace {
   // A debt shorter than this is carried to the next box rather than waited for.
   static constexpr Clock::duration least_wait = std::chrono::milliseconds(2);
 
+  // A length of time given in seconds, on the clock.
+  static Clock::duration duration_of(double seconds) {
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  }
+
   explicit Pace(Clock::time_point start) : deadline_(start) {}
 
   // Counts a box of `pixels` drawn at `now`. Returns when to wait until, or nothing when the

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,13 @@ class TunePlayer {
   int octave_ = 4;
   int length_ = 4;
 };
+
+// How long the tones last together.
+inline double seconds_of(std::span<const Tone> tones) {
+  double seconds = 0;
+  for (const Tone& t : tones) seconds += t.seconds;
+  return seconds;
+}
 
 // The console's standard bell.
 inline constexpr Tone bell{800, 0.2};

@@ -11,8 +11,7 @@ int hundredths(long frame) {
 }  // namespace
 
 GifRecording::Clock::time_point GifRecording::tick(long frame) const {
-  return Clock::time_point{} + std::chrono::duration_cast<Clock::duration>(
-                                   std::chrono::duration<double>(frame * speed_ / frames_a_second));
+  return Clock::time_point{} + Pace::duration_of(frame * speed_ / frames_a_second);
 }
 
 void GifRecording::sample(const Screen& screen) {
@@ -31,8 +30,7 @@ void GifRecording::show_until(const Screen& screen, Clock::time_point until) {
 }
 
 void GifRecording::hold_key_wait(const Screen& screen) {
-  show_until(screen, now_ + std::chrono::duration_cast<Clock::duration>(
-                                std::chrono::duration<double>(key_wait_seconds * speed_)));
+  show_until(screen, now_ + Pace::duration_of(key_wait_seconds * speed_));
 }
 
 void GifRecording::finish(const Screen& screen) {

@@ -18,15 +18,8 @@ class RecordingPlatform : public HeadlessPlatform {
   void drawn(long pixels) override {
     if (const auto until = pace_.drawn(pixels, recording_.now())) show_until(*until);
   }
-  void sound(std::span<const Tone> tones) override {
-    double seconds = 0;
-    for (const Tone& t : tones) seconds += t.seconds;
-    pause(seconds);
-  }
-  void pause(double seconds) override {
-    show_until(recording_.now() + std::chrono::duration_cast<Pace::Clock::duration>(
-                                      std::chrono::duration<double>(seconds)));
-  }
+  void sound(std::span<const Tone> tones) override { pause(seconds_of(tones)); }
+  void pause(double seconds) override { show_until(recording_.now() + Pace::duration_of(seconds)); }
   void await_key_down() override {
     HeadlessPlatform::await_key_down();
     recording_.hold_key_wait(*screen_);

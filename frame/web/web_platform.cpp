@@ -101,8 +101,7 @@ void WebPlatform::sound(std::span<const Tone> tones) {
 }
 
 void WebPlatform::pause(double seconds) {
-  wait_until(Clock::now() +
-             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
+  wait_until(Clock::now() + Pace::duration_of(seconds));
 }
 
 std::uint32_t WebPlatform::clock_seed() {

@@ -327,11 +327,7 @@ void WindowPlatform::drawn(long pixels) {
 }
 
 void WindowPlatform::sound(std::span<const Tone> tones) {
-  double seconds = 0;
-  for (const Tone& t : tones) seconds += t.seconds;
-  const auto start = Clock::now();
-  const auto over =
-      start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  const auto over = Clock::now() + Pace::duration_of(seconds_of(tones));
   if (audio_) {
     std::vector<std::int16_t> samples;
     double phase = 0;  // in cycles
@@ -354,8 +350,7 @@ void WindowPlatform::sound(std::span<const Tone> tones) {
 }
 
 void WindowPlatform::pause(double seconds) {
-  wait_until(Clock::now() +
-             std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
+  wait_until(Clock::now() + Pace::duration_of(seconds));
 }
 
 std::uint32_t WindowPlatform::clock_seed() {
