@@ -6,8 +6,8 @@
 
 #include "benches.h"
 #include "frame/console_services.h"
-#include "frame/headless_platform.h"
 #include "pixel_floor.h"
+#include "platform/memory/headless_platform.h"
 
 namespace {
 struct Size {

@@ -4,11 +4,11 @@
 #include <map>
 
 #include "benches.h"
-#include "frame/headless_platform.h"
-#include "frame/trace.h"
+#include "hosts/headless/headless_run.h"
+#include "hosts/headless/trace.h"
 #include "pixel_floor.h"
+#include "platform/memory/headless_platform.h"
 #include "scenarios.h"
-#include "tools/headless_run.h"
 
 namespace {
 class WithoutDrawing : public ConsoleServices {

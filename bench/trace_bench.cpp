@@ -4,10 +4,10 @@
 
 #include "benches.h"
 #include "frame/console_services.h"
-#include "frame/headless_platform.h"
-#include "frame/trace.h"
+#include "hosts/headless/headless_run.h"
+#include "hosts/headless/trace.h"
+#include "platform/memory/headless_platform.h"
 #include "scenarios.h"
-#include "tools/headless_run.h"
 
 namespace {
 void operations(benchmark::State& state, bool written, void (*op)(Console&)) {

@@ -16,6 +16,6 @@ foreach(glyph RANGE 255)
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," rows "${rows}")
   string(APPEND glyphs "{${rows}},\n")
 endforeach()
-file(WRITE ${OUT} "// Generated from ${FONT}.\n#include \"screen.h\"\n"
+file(WRITE ${OUT} "// Generated from ${FONT}.\n#include \"platform/screen.h\"\n"
   "const std::array<std::array<std::uint8_t, glyph_height>, 256> vga_font{{\n${glyphs}}};\n")
 file(REMOVE ${OUT}.psf)

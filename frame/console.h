@@ -3,11 +3,9 @@
 #include <string_view>
 
 #include "int16.h"
-#include "keys.h"
+#include "platform/keys.h"
+#include "platform/program_end.h"
 #include "run_time_error.h"
-
-// Thrown when the program ends: by end_program or by closing the window.
-struct ProgramEnd {};
 
 // What prompt_number returns: the value of the accepted entry, and its text as typed.
 struct NumberEntry {

@@ -6,9 +6,9 @@
 #include "console.h"
 #include "form.h"
 #include "int16.h"
-#include "keys.h"
-#include "platform.h"
-#include "screen.h"
+#include "platform/keys.h"
+#include "platform/platform.h"
+#include "platform/screen.h"
 #include "tune.h"
 
 // The console services of one form over a platform: screen and text layer, keyboard buffer,

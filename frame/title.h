@@ -24,7 +24,3 @@ constexpr std::string_view asterisks(int n) {
 // Opens the screen, prints banner, credits and key prompt, plays the tune, waits for a key and
 // clears the screen.
 void title_sequence(Console& console, const Title& title);
-
-// The end sequences of a stopped or completed growth.
-[[noreturn]] void end_after_beep(Console& console);
-[[noreturn]] void end_after_key(Console& console);

@@ -1,14 +1,8 @@
 #pragma once
-#include <span>
 #include <string_view>
 #include <vector>
 
-// A stretch of sound: a square wave of hz for seconds, or silence when hz is 0.
-struct Tone {
-  double hz;
-  double seconds;
-  bool operator==(const Tone&) const = default;
-};
+#include "platform/tones.h"
 
 // Hertz of a note letter 'a'..'g' (lower case) in an octave 0..6.
 using NoteTable = double (*)(int octave, char note);
@@ -27,13 +21,6 @@ class TunePlayer {
   int octave_ = 4;
   int length_ = 4;
 };
-
-// How long the tones last together.
-inline double seconds_of(std::span<const Tone> tones) {
-  double seconds = 0;
-  for (const Tone& t : tones) seconds += t.seconds;
-  return seconds;
-}
 
 // The console's standard bell.
 inline constexpr Tone bell{800, 0.2};

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/headless_options.h"
+#include "hosts/headless/headless_options.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string> args(1);

@@ -1,6 +1,7 @@
 #include "ostrel.h"
 
 #include "frame/arrays.h"
+#include "frame/end_sequences.h"
 #include "frame/int16.h"
 #include "frame/title.h"
 

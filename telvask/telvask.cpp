@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame/arrays.h"
+#include "frame/end_sequences.h"
 #include "frame/rounding.h"
 #include "frame/title.h"
 

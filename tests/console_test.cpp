@@ -6,9 +6,9 @@
 
 #include "case_name.h"
 #include "frame/console_services.h"
-#include "frame/headless_platform.h"
-#include "frame/trace.h"
-#include "tools/key_script.h"
+#include "hosts/headless/key_script.h"
+#include "hosts/headless/trace.h"
+#include "platform/memory/headless_platform.h"
 
 namespace {
 // A console of one form over the in-memory screen, with a key script for its waits.

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "frame/web/dom_keys.h"
-#include "tools/key_script.h"
+#include "hosts/headless/key_script.h"
+#include "platform/web/dom_keys.h"
 
 namespace {
 Key scripted(std::string_view script) {

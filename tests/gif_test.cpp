@@ -12,14 +12,14 @@
 
 #include "case_name.h"
 #include "frame/console_services.h"
-#include "frame/headless_platform.h"
-#include "tools/catalog.h"
-#include "tools/gif_file.h"
-#include "tools/gif_recording.h"
-#include "tools/headless_run.h"
-#include "tools/key_script.h"
-#include "tools/numbered_console.h"
-#include "tools/recording_platform.h"
+#include "hosts/catalog/catalog.h"
+#include "hosts/headless/gif_file.h"
+#include "hosts/headless/gif_recording.h"
+#include "hosts/headless/headless_run.h"
+#include "hosts/headless/key_script.h"
+#include "hosts/headless/numbered_console.h"
+#include "hosts/headless/recording_platform.h"
+#include "platform/memory/headless_platform.h"
 #include "traced_run.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "frame/trace.h"
+#include "hosts/headless/trace.h"
 #include "traced_run.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include "case_name.h"
 #include "frame/console_services.h"
-#include "frame/headless_platform.h"
 #include "frame/number_entry.h"
-#include "tools/key_script.h"
+#include "hosts/headless/key_script.h"
+#include "platform/memory/headless_platform.h"
 #include "traced_run.h"
 
 namespace {

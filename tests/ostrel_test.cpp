@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "frame/rounding.h"
-#include "frame/screen.h"
+#include "platform/screen.h"
 #include "traced_run.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The display's pace, against a clock the test keeps.
-#include "frame/pace.h"
+#include "platform/pace.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "frame/real_chars.h"
+#include "hosts/headless/real_chars.h"
 
 namespace {
 std::string standard_text(float v) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "frame/screen.h"
+#include "platform/screen.h"
 
 namespace {
 constexpr int colour = 5;

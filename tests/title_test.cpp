@@ -4,10 +4,10 @@
 #include <sstream>
 
 #include "frame/console_services.h"
-#include "frame/headless_platform.h"
 #include "frame/run_program.h"
-#include "frame/trace.h"
-#include "tools/key_script.h"
+#include "hosts/headless/key_script.h"
+#include "hosts/headless/trace.h"
+#include "platform/memory/headless_platform.h"
 #include "traced_run.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "frame/trace.h"
+#include "hosts/headless/trace.h"
 
 namespace {
 std::string shortest(float value) {

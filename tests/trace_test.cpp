@@ -1,9 +1,9 @@
 // The headless runner's inputs and its trace format.
 #include <gtest/gtest.h>
 
-#include "frame/trace.h"
-#include "tools/headless_options.h"
-#include "tools/key_script.h"
+#include "hosts/headless/headless_options.h"
+#include "hosts/headless/key_script.h"
+#include "hosts/headless/trace.h"
 #include "traced_run.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "frame/trace.h"
+#include "hosts/headless/trace.h"
 
-#include "tools/catalog.h"
-#include "tools/headless_run.h"
+#include "hosts/catalog/catalog.h"
+#include "hosts/headless/headless_run.h"
 
 std::vector<std::string> TracedRun::starting(std::string_view prefix) const {
   std::vector<std::string> out;

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/screen.h"
-#include "tools/headless_options.h"
+#include "hosts/headless/headless_options.h"
+#include "platform/screen.h"
 
 // A headless run of an executable with its trace split into lines.
 struct TracedRun {

@@ -7,7 +7,7 @@
 
 #include "frame/console_services.h"
 #include "frame/form.h"
-#include "frame/window/window_platform.h"
+#include "platform/window/window_platform.h"
 
 int main() {
   try {

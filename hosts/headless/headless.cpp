@@ -1,0 +1,102 @@
+// Runs a program against an in-memory screen, unpaced and deterministically, and writes what it
+// did: a trace of every console operation, a picture of the final screen and a recording.
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iostream>
+#include <optional>
+#include <stdexcept>
+
+#include "headless_options.h"
+#include "headless_run.h"
+#include "hosts/catalog/catalog.h"
+#if HEADLESS_PICTURES
+#include "gif_file.h"
+#include "png_file.h"
+#endif
+
+namespace {
+int fail(const std::string& reason) {
+  std::cerr << "headless: " << reason << '\n';
+  return status_usage;
+}
+
+// Only files are removed: a device or folder named as an output stays.
+void remove_files(std::initializer_list<std::optional<std::string>> paths) {
+  for (const auto& path : paths) {
+    std::error_code ignored;
+    if (path && std::filesystem::is_regular_file(*path, ignored)) {
+      std::filesystem::remove(*path, ignored);
+    }
+  }
+}
+
+std::optional<std::string> trace_file_of(const HeadlessOptions& options) {
+  return options.trace == "-" ? std::nullopt : options.trace;
+}
+
+// A run whose output cannot be written leaves none behind.
+int fail_writing(const std::string& reason, const HeadlessOptions& options) {
+  remove_files({trace_file_of(options), options.png, options.gif});
+  return fail(reason);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  HeadlessOptions options;
+  try {
+    options = parse_headless_options(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::invalid_argument& e) {
+    return fail(std::string(e.what()) + " (" + headless_usage + ")");
+  }
+  if (options.help) {
+    std::cout << headless_usage << '\n'
+              << headless_help << '\n'
+              << "NAME is one of: " << executable_names() << '\n';
+    return status_ended;
+  }
+#if !HEADLESS_PICTURES
+  if (options.png || options.gif) {
+    return fail("--png and --gif are not in this build (the browser build's runner)");
+  }
+#endif
+  const auto executable = find_executable(options.name);
+  if (!executable) {
+    return fail("no program called \"" + options.name +
+                "\"; NAME is one of: " + executable_names());
+  }
+
+  std::ofstream trace_file;
+  std::ostream* trace = nullptr;
+  if (options.trace == "-") {
+    trace = &std::cout;
+  } else if (options.trace) {
+    trace_file.open(*options.trace);
+    if (!trace_file) return fail("cannot write " + *options.trace);
+    trace = &trace_file;
+  }
+
+#if HEADLESS_PICTURES
+  std::optional<GifFile> gif;
+  if (options.gif) {
+    try {
+      gif.emplace(*options.gif);
+    } catch (const std::runtime_error& e) {
+      remove_files({trace_file_of(options)});  // the GIF named is not the run's to remove
+      return fail(e.what());
+    }
+  }
+
+  const HeadlessRun run = run_headless(*executable, options, trace, gif ? &*gif : nullptr);
+#else
+  const HeadlessRun run = run_headless(*executable, options, trace);
+#endif
+  if (trace && !trace->flush()) return fail_writing("cannot write the trace", options);
+#if HEADLESS_PICTURES
+  if (options.png && !write_png(run.screen, *options.png)) {
+    return fail_writing("cannot write " + *options.png, options);
+  }
+  if (gif && !gif->close()) return fail_writing("cannot write " + *options.gif, options);
+#endif
+  return run.status;
+}

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/memory/headless_platform.h"
+
+// The command line of the headless runner, checked whole before anything runs.
+struct HeadlessOptions {
+  std::string name;
+  std::uint32_t seed = 0;
+  std::deque<float> randoms;
+  std::deque<KeyStroke> keys;
+  struct Press {
+    long before;  // the traced operation, counted from 1
+    std::deque<KeyStroke> strokes;
+  };
+  std::vector<Press> presses;
+  std::optional<std::string> trace;
+  std::optional<std::string> png;
+  std::optional<long> max_ops;
+  std::optional<std::string> gif;
+  double gif_speed = 1;  // how many times faster the recording plays than the window
+  bool help = false;     // --help or -h: print the usage and run nothing
+};
+
+inline constexpr const char* headless_usage =
+    "usage: headless NAME [--seed N] [--random FILE] [--keys SCRIPT] [--press N:SCRIPT]... "
+    "[--trace FILE] [--png FILE] [--gif FILE [--gif-speed X]] [--max-ops N]";
+
+// The usage and what each option does, for --help.
+inline constexpr const char* headless_help =
+    "Runs a program against an in-memory screen, unpaced and deterministically.\n"
+    "  --seed N          seed_from_clock seeds with N (default 0)\n"
+    "  --random FILE     random_unit first returns these values, one real in [0, 1) a line\n"
+    "  --keys SCRIPT     keystrokes given one at a time whenever the program waits for a key\n"
+    "  --press N:SCRIPT  keystrokes typed just before the N-th operation (from 1)\n"
+    "  --trace FILE      every console operation, one line each (- for standard output)\n"
+    "  --png FILE        the screen as it was when the run ended\n"
+    "  --gif FILE        the run as an animated GIF, at the pace of the window\n"
+    "  --gif-speed X     the recording plays X times faster (0.1 to 10000, default 1)\n"
+    "  --max-ops N       stop after N operations\n"
+    "A SCRIPT types each character; {enter} {esc} {tab} {backspace} {up} {down} {left} {right}\n"
+    "{home} {end} {pgup} {pgdn} {ins} {del} {f1}..{f12} name keys, {shift} {ctrl} {alt} press a\n"
+    "modifier alone and {{ types {.\n"
+    "Exit status: 0 ended, 3 blocked waiting for a key, 4 at the --max-ops limit, 2 bad usage.";
+
+// Throws std::invalid_argument with a one-line reason. With --help or -h anywhere before a fault,
+// returns at once with `help` set.
+HeadlessOptions parse_headless_options(const std::vector<std::string>& args);
+
+// The values of a --random file: one real in [0, 1) a line; blank lines are skipped.
+std::deque<float> parse_random_values(std::string_view text);

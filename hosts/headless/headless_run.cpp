@@ -1,0 +1,59 @@
+#include "headless_run.h"
+
+#include <memory>
+#include <optional>
+
+#include "frame/console_services.h"
+#include "numbered_console.h"
+#include "platform/memory/headless_platform.h"
+#include "trace.h"
+#if HEADLESS_PICTURES
+#include "recording_platform.h"
+#endif
+
+namespace {
+struct Limit {};
+}  // namespace
+
+HeadlessRun run_headless(const Executable& executable, const HeadlessOptions& options,
+                         std::ostream* trace, GifFile* gif) {
+#if HEADLESS_PICTURES
+  std::optional<GifRecording> recording;
+  if (gif) recording.emplace(*gif, options.gif_speed);
+  const auto made = recording
+                        ? std::unique_ptr<HeadlessPlatform>(std::make_unique<RecordingPlatform>(
+                              options.keys, options.seed, *recording))
+                        : std::make_unique<HeadlessPlatform>(options.keys, options.seed);
+#else
+  (void)gif;  // the browser build's runner records nothing
+  const auto made = std::make_unique<HeadlessPlatform>(options.keys, options.seed);
+#endif
+  HeadlessPlatform& platform = *made;
+  ConsoleServices services(*executable.form, platform, options.randoms);
+  TracingConsole tracer(services, trace);
+  // Numbered only when there is something to do before an operation: a run can make tens of
+  // millions of them.
+  NumberedConsole numbered(tracer, [&](long number) {
+    if (options.max_ops && number > *options.max_ops) throw Limit{};
+    for (const auto& press : options.presses) {
+      if (press.before == number) platform.type(press.strokes);
+    }
+  });
+  const bool numbering = options.max_ops || !options.presses.empty();
+  Console& console = numbering ? static_cast<Console&>(numbered) : tracer;
+
+  int status = status_ended;
+  try {
+    run_program(console, executable.program_name, executable.program);
+  } catch (const Blocked&) {
+    tracer.finish("blocked " + std::string(tracer.unfinished()));
+    status = status_blocked;
+  } catch (const Limit&) {
+    tracer.finish("limit");
+    status = status_limit;
+  }
+#if HEADLESS_PICTURES
+  if (recording) recording->finish(services.screen());
+#endif
+  return {status, services.screen()};
+}

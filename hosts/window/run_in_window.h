@@ -1,0 +1,6 @@
+#pragma once
+#include "hosts/catalog/catalog.h"
+
+// Runs an executable in a window titled with its name. Returns the exit status: 0 when the
+// program ends, 1 (with one line on stderr) when no window can be opened.
+int run_in_window(const Executable& executable);

@@ -1,0 +1,110 @@
+#include "web_platform.h"
+
+#include <string_view>
+
+#include "dom_keys.h"
+#include "platform/clock_seed.h"
+
+// The page's side, in web_platform.js. The functions that wait suspend the program.
+extern "C" {
+void web_open(const std::uint32_t* palette, int width, int height);
+void web_changed(const std::uint8_t* pixels);
+void web_show_now(const std::uint8_t* pixels);
+int web_take_key(char* event, int size);
+void web_await_key_down();
+void web_sleep(double milliseconds);
+void web_yield();
+void web_sound(const Tone* tones, int count);
+double web_fixed_seed();
+void web_close();
+}
+
+namespace {
+using namespace std::chrono_literals;
+
+// How long the program may run before the browser gets a turn to show a frame and take events.
+constexpr auto longest_turn = 15ms;
+constexpr int checks_between_clock_reads = 64;
+
+static_assert(sizeof(Tone) == 2 * sizeof(double), "web_platform.js reads tones as two doubles");
+}  // namespace
+
+WebPlatform::WebPlatform(bool paced)
+    : paced_(paced), pace_(Clock::now()), last_turn_(Clock::now()) {
+  web_open(vga_palette.data(), screen_width, screen_height);
+}
+
+WebPlatform::~WebPlatform() {
+  close();
+}
+
+void WebPlatform::close() {
+  if (!open_) return;
+  open_ = false;
+  web_close();
+}
+
+void WebPlatform::give_browser_a_turn_when_due() {
+  // The clock costs more than a small box: read it only at every so many checks.
+  if (--checks_until_clock_ > 0) return;
+  checks_until_clock_ = checks_between_clock_reads;
+  if (Clock::now() - last_turn_ < longest_turn) return;
+  web_yield();
+  had_turn();
+}
+
+void WebPlatform::had_turn() {
+  last_turn_ = Clock::now();
+  frame_asked_ = false;
+}
+
+void WebPlatform::take_typed_keys() {
+  give_browser_a_turn_when_due();
+  char event[64];  // a flag for Ctrl, then the event's key
+  while (web_take_key(event, sizeof event) > 0) {
+    const Key key = key_of_dom(std::string_view(event + 1), event[0] == '^');
+    if (!key.empty()) keys_.type(key);
+  }
+}
+
+void WebPlatform::await_key_down() {
+  web_await_key_down();
+  had_turn();
+  take_typed_keys();
+}
+
+void WebPlatform::changed(const Screen& screen) {
+  if (!frame_asked_) web_changed(screen.pixels().data());  // asks once until the browser's turn
+  frame_asked_ = true;
+  give_browser_a_turn_when_due();
+}
+
+void WebPlatform::show_now(const Screen& screen) {
+  web_show_now(screen.pixels().data());
+}
+
+void WebPlatform::wait_until(Clock::time_point deadline) {
+  for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
+    web_sleep(std::chrono::duration<double, std::milli>(deadline - now).count());
+  }
+  had_turn();
+}
+
+void WebPlatform::drawn(long pixels) {
+  if (!paced_) return;
+  if (const auto deadline = pace_.drawn(pixels, Clock::now())) wait_until(*deadline);
+}
+
+void WebPlatform::sound(std::span<const Tone> tones) {
+  web_sound(tones.data(), static_cast<int>(tones.size()));
+  had_turn();
+}
+
+void WebPlatform::pause(double seconds) {
+  wait_until(Clock::now() + Pace::duration_of(seconds));
+}
+
+std::uint32_t WebPlatform::clock_seed() {
+  const double fixed = web_fixed_seed();  // a double carries every seed, and -1 for none
+  return fixed >= 0 ? static_cast<std::uint32_t>(fixed) : hundredths_since_midnight();
+}

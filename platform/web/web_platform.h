@@ -1,0 +1,43 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+
+#include "platform/pace.h"
+#include "platform/platform.h"
+
+// The browser page: a canvas drawn from the screen at the display's refresh, the page's key
+// events, WebAudio square waves and the page's clock, through the functions of
+// web_platform.js. Drawing is paced as in the window. Every wait suspends the program
+// (Asyncify) and hands the browser its event loop back, using no CPU until the wait is over.
+class WebPlatform : public Platform {
+ public:
+  // Unpaced, the program draws as fast as it can, still giving the browser a turn each frame.
+  explicit WebPlatform(bool paced);
+  ~WebPlatform() override;
+  WebPlatform(const WebPlatform&) = delete;
+  WebPlatform& operator=(const WebPlatform&) = delete;
+
+  void take_typed_keys() override;
+  void await_key_down() override;
+  void changed(const Screen& screen) override;
+  void show_now(const Screen& screen) override;
+  void drawn(long pixels) override;
+  void sound(std::span<const Tone> tones) override;
+  void pause(double seconds) override;
+  std::uint32_t clock_seed() override;
+  void close() override;
+
+ private:
+  using Clock = Pace::Clock;
+
+  void wait_until(Clock::time_point deadline);
+  void give_browser_a_turn_when_due();
+  void had_turn();  // the browser has just had its event loop: it may have shown a frame
+
+  bool open_ = true;
+  bool paced_;
+  Pace pace_;
+  Clock::time_point last_turn_;  // when the browser last had its event loop
+  int checks_until_clock_ = 1;
+  bool frame_asked_ = false;  // web_changed asked for a frame since the browser's last turn
+};

@@ -1,0 +1,60 @@
+#pragma once
+#include <SDL.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/pace.h"
+#include "platform/platform.h"
+
+// The real window: SDL2 video, keyboard and audio. Drawing is paced like a display that fills
+// 1,000,000 pixels a second; every wait blocks in the event loop.
+class WindowPlatform : public Platform {
+ public:
+  // Throws std::runtime_error with a one-line reason when no window can be opened. Without an
+  // audio device the window works silently, with the same timing.
+  explicit WindowPlatform(const std::string& title);
+  ~WindowPlatform() override;
+  WindowPlatform(const WindowPlatform&) = delete;
+  WindowPlatform& operator=(const WindowPlatform&) = delete;
+
+  void take_typed_keys() override;
+  void await_key_down() override;
+  void changed(const Screen& screen) override;
+  void show_now(const Screen& screen) override;
+  void drawn(long pixels) override;
+  void sound(std::span<const Tone> tones) override;
+  void pause(double seconds) override;
+  std::uint32_t clock_seed() override;
+  void close() override;
+
+ private:
+  using Clock = Pace::Clock;
+
+  void handle(const SDL_Event& event);
+  void wait_once(std::optional<Clock::time_point> deadline);
+  void wait_until(Clock::time_point deadline);
+  void present();
+  bool fit_to_window();
+  void open_audio();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* frame_ = nullptr;             // the window's picture, in a format of our own
+  SDL_Rect picture_{};                       // where the 640 x 480 screen lies in it
+  std::vector<int> source_column_;           // of each pixel column of the picture
+  std::array<std::uint32_t, 16> colours_{};  // the palette in the frame's format
+  std::vector<std::uint8_t> shown_;          // the screen as last presented
+  bool redraw_all_ = true;
+  SDL_AudioDeviceID audio_ = 0;
+  int audio_rate_ = 0;
+  const Screen* screen_ = nullptr;
+  bool dirty_ = false;
+  Clock::time_point last_present_{};
+  Clock::time_point last_pump_{};
+  Pace pace_;
+  long key_downs_ = 0;
+};

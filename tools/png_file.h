@@ -1,7 +1,0 @@
-#pragma once
-#include <string>
-
-#include "frame/screen.h"
-
-// Writes the screen as a 640 x 480 PNG in the VGA palette. Returns false when it cannot.
-bool write_png(const Screen& screen, const std::string& path);
