@@ -264,12 +264,16 @@ TEST_P(RecordedRun, FramesShowTheScreenAtTheirMoment) {
   flags.insert(flags.end(), {"--gif", "unused.gif"});
   const HeadlessOptions options = options_of(flags);
   struct Timeline : HeadlessPlatform {
-    Timeline(const HeadlessOptions& o) : HeadlessPlatform(o.keys, o.seed), speed(o.gif_speed) {}
-    void drawn(long pixels) override { seconds += pixels / 1e6; }
+    Timeline(const HeadlessOptions& o) : HeadlessPlatform(o.keys, o.seed), speed(o.gif_speed) {
+      start_pace(now());
+    }
     void sound(std::span<const Tone> tones) override {
       for (const Tone& t : tones) seconds += t.seconds;
     }
-    void pause(double s) override { seconds += s; }
+    Clock::time_point now() override { return Clock::time_point{} + Pace::duration_of(seconds); }
+    void wait_until(Clock::time_point t) override {
+      seconds = std::max(seconds, std::chrono::duration<double>(t - Clock::time_point{}).count());
+    }
     void await_key_down() override {
       HeadlessPlatform::await_key_down();
       seconds += speed;  // a second of the recording

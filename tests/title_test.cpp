@@ -136,8 +136,8 @@ TEST(ErrorReport, KeysTypedBeforeItDoNotEndIt) {
 class TypingDuringThePause : public HeadlessPlatform {
  public:
   using HeadlessPlatform::HeadlessPlatform;
-  void pause(double seconds) override {
-    paused += seconds;
+  void wait_until(Clock::time_point until) override {
+    paused += std::chrono::duration<double>(until - now()).count();
     pending += 3;
   }
   void take_typed_keys() override {

@@ -11,25 +11,22 @@
 class RecordingPlatform : public HeadlessPlatform {
  public:
   RecordingPlatform(std::deque<KeyStroke> script, std::uint32_t seed, GifRecording& recording)
-      : HeadlessPlatform(std::move(script), seed), recording_(recording) {}
+      : HeadlessPlatform(std::move(script), seed), recording_(recording) {
+    start_pace(recording_.now());
+  }
 
   void changed(const Screen& screen) override { screen_ = &screen; }
   void show_now(const Screen& screen) override { screen_ = &screen; }
-  void drawn(long pixels) override {
-    if (const auto until = pace_.drawn(pixels, recording_.now())) show_until(*until);
-  }
   void sound(std::span<const Tone> tones) override { pause(seconds_of(tones)); }
-  void pause(double seconds) override { show_until(recording_.now() + Pace::duration_of(seconds)); }
+  Clock::time_point now() override { return recording_.now(); }
+  void wait_until(Clock::time_point until) override { recording_.show_until(*screen_, until); }
   void await_key_down() override {
     HeadlessPlatform::await_key_down();
     recording_.hold_key_wait(*screen_);
   }
 
  private:
-  void show_until(Pace::Clock::time_point until) { recording_.show_until(*screen_, until); }
-
   GifRecording& recording_;
-  Pace pace_{Pace::Clock::time_point{}};
   const Screen* screen_ = &blank_;
   const Screen blank_;  // what the window shows before the screen opens
 };

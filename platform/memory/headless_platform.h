@@ -27,9 +27,9 @@ class HeadlessPlatform : public Platform {
   void await_key_down() override;
   void changed(const Screen&) override {}
   void show_now(const Screen&) override {}
-  void drawn(long) override {}
   void sound(std::span<const Tone>) override {}
-  void pause(double) override {}
+  Clock::time_point now() override { return {}; }
+  void wait_until(Clock::time_point) override {}
   std::uint32_t clock_seed() override { return seed_; }
   void close() override {}
 

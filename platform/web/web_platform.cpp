@@ -29,8 +29,8 @@ constexpr int checks_between_clock_reads = 64;
 static_assert(sizeof(Tone) == 2 * sizeof(double), "web_platform.js reads tones as two doubles");
 }  // namespace
 
-WebPlatform::WebPlatform(bool paced)
-    : paced_(paced), pace_(Clock::now()), last_turn_(Clock::now()) {
+WebPlatform::WebPlatform(bool paced) : last_turn_(Clock::now()) {
+  if (paced) start_pace(Clock::now());
   web_open(vga_palette.data(), screen_width, screen_height);
 }
 
@@ -90,18 +90,9 @@ void WebPlatform::wait_until(Clock::time_point deadline) {
   had_turn();
 }
 
-void WebPlatform::drawn(long pixels) {
-  if (!paced_) return;
-  if (const auto deadline = pace_.drawn(pixels, Clock::now())) wait_until(*deadline);
-}
-
 void WebPlatform::sound(std::span<const Tone> tones) {
   web_sound(tones.data(), static_cast<int>(tones.size()));
   had_turn();
-}
-
-void WebPlatform::pause(double seconds) {
-  wait_until(Clock::now() + Pace::duration_of(seconds));
 }
 
 std::uint32_t WebPlatform::clock_seed() {

@@ -2,7 +2,6 @@
 #include <chrono>
 #include <cstdint>
 
-#include "platform/pace.h"
 #include "platform/platform.h"
 
 // The browser page: a canvas drawn from the screen at the display's refresh, the page's key
@@ -21,22 +20,17 @@ class WebPlatform : public Platform {
   void await_key_down() override;
   void changed(const Screen& screen) override;
   void show_now(const Screen& screen) override;
-  void drawn(long pixels) override;
   void sound(std::span<const Tone> tones) override;
-  void pause(double seconds) override;
+  Clock::time_point now() override { return Clock::now(); }
+  void wait_until(Clock::time_point deadline) override;
   std::uint32_t clock_seed() override;
   void close() override;
 
  private:
-  using Clock = Pace::Clock;
-
-  void wait_until(Clock::time_point deadline);
   void give_browser_a_turn_when_due();
   void had_turn();  // the browser has just had its event loop: it may have shown a frame
 
   bool open_ = true;
-  bool paced_;
-  Pace pace_;
   Clock::time_point last_turn_;  // when the browser last had its event loop
   int checks_until_clock_ = 1;
   bool frame_asked_ = false;  // web_changed asked for a frame since the browser's last turn

@@ -120,8 +120,8 @@ bool next_event(SDL_Event& event, int timeout_ms) {
 }
 }  // namespace
 
-WindowPlatform::WindowPlatform(const std::string& title)
-    : shown_(screen_width * screen_height), pace_(Clock::now()) {
+WindowPlatform::WindowPlatform(const std::string& title) : shown_(screen_width * screen_height) {
+  start_pace(Clock::now());
   const LibraryNoiseOff quiet;
   prepare_x11_watch();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -323,10 +323,6 @@ void WindowPlatform::show_now(const Screen& screen) {
   present();
 }
 
-void WindowPlatform::drawn(long pixels) {
-  if (const auto deadline = pace_.drawn(pixels, Clock::now())) wait_until(*deadline);
-}
-
 void WindowPlatform::sound(std::span<const Tone> tones) {
   const auto over = Clock::now() + Pace::duration_of(seconds_of(tones));
   if (audio_) {
@@ -348,10 +344,6 @@ void WindowPlatform::sound(std::span<const Tone> tones) {
   while (audio_ && SDL_GetQueuedAudioSize(audio_) > 0 && Clock::now() < over + drain_allowance) {
     wait_until(Clock::now() + 2ms);
   }
-}
-
-void WindowPlatform::pause(double seconds) {
-  wait_until(Clock::now() + Pace::duration_of(seconds));
 }
 
 std::uint32_t WindowPlatform::clock_seed() {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/pace.h"
 #include "platform/platform.h"
 
 // The real window: SDL2 video, keyboard and audio. Drawing is paced like a display that fills
@@ -26,18 +25,15 @@ class WindowPlatform : public Platform {
   void await_key_down() override;
   void changed(const Screen& screen) override;
   void show_now(const Screen& screen) override;
-  void drawn(long pixels) override;
   void sound(std::span<const Tone> tones) override;
-  void pause(double seconds) override;
+  Clock::time_point now() override { return Clock::now(); }
+  void wait_until(Clock::time_point deadline) override;
   std::uint32_t clock_seed() override;
   void close() override;
 
  private:
-  using Clock = Pace::Clock;
-
   void handle(const SDL_Event& event);
   void wait_once(std::optional<Clock::time_point> deadline);
-  void wait_until(Clock::time_point deadline);
   void present();
   bool fit_to_window();
   void open_audio();
@@ -55,6 +51,5 @@ class WindowPlatform : public Platform {
   bool dirty_ = false;
   Clock::time_point last_present_{};
   Clock::time_point last_pump_{};
-  Pace pace_;
   long key_downs_ = 0;
 };
