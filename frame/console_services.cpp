@@ -42,6 +42,10 @@ void ConsoleServices::new_line() {
   }
 }
 
+void ConsoleServices::set_text_colour(int colour) {
+  colour_ = colour;
+}
+
 void ConsoleServices::print_line(std::string_view text) {
   put_text(text);
   new_line();
@@ -92,6 +96,10 @@ Key ConsoleServices::next_key() {
   return keys_.take();
 }
 
+Key ConsoleServices::read_key() {
+  return next_key();
+}
+
 std::string ConsoleServices::read_entry() {
   std::string entry;
   for (;;) {
@@ -125,6 +133,10 @@ float ConsoleServices::random_unit() {
   const float v = scripted_.front();
   scripted_.pop_front();
   return v;
+}
+
+void ConsoleServices::seed_from_clock() {
+  generator_->seed(platform_.clock_seed());
 }
 
 void ConsoleServices::report_error(const RunTimeError& error, std::string_view program) {

@@ -19,20 +19,7 @@ class ConsoleServices : public Console {
   // lives, 16-bit sums follow the form's rule.
   ConsoleServices(const Form& form, Platform& platform, std::deque<float> scripted = {});
 
-  void open_screen() override;
-  void set_text_colour(int colour) override { colour_ = colour; }
-  void print_line(std::string_view text) override;
-  void clear_screen() override;
-  void fill_box(float x1, float y1, float x2, float y2, Int16 colour) override;
-  void beep() override;
-  void play_tune(std::string_view notes) override;
-  void wait_key() override;
-  Key poll_key() override;
-  Key read_key() override { return next_key(); }
-  NumberEntry prompt_number(std::string_view prompt) override;
-  float random_unit() override;
-  void seed_from_clock() override { generator_->seed(platform_.clock_seed()); }
-  void report_error(const RunTimeError& error, std::string_view program) override;
+  CONSOLE_OPERATIONS(CONSOLE_OVERRIDE)
 
   const Screen& screen() const { return screen_; }
 

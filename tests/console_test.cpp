@@ -152,6 +152,43 @@ TEST(PrintLine, ALineEndOnRow29ScrollsRows1To29AndNeverRow30) {
   for (int y = 464; y < 480; ++y) ASSERT_EQ(rig.at(100, y), 6);
 }
 
+// A text of a whole row ends the row without an empty one after it; a longer text wraps after
+// column 80 and goes on at column 1 of the next row.
+TEST(PrintLine, ATextWrapsAfterColumn80) {
+  Rig rig;
+  rig.console.set_text_colour(9);
+  rig.console.print_line(std::string(80, block));
+  rig.console.set_text_colour(11);
+  rig.console.print_line(std::string(81, block));
+  rig.console.set_text_colour(13);
+  rig.console.print_line(std::string(1, block));
+  EXPECT_EQ(rig.at(639, 0), 9);
+  EXPECT_TRUE(row_is_filled(rig, 2, 11));
+  EXPECT_EQ(rig.at(639, 16), 11);
+  EXPECT_TRUE(row_is_filled(rig, 3, 11));  // the 81st character
+  EXPECT_EQ(rig.at(8, 32), 0);
+  EXPECT_TRUE(row_is_filled(rig, 4, 13));
+}
+
+TEST(SetTextColour, RedrawsNothing) {
+  Rig rig;
+  rig.console.set_text_colour(10);
+  rig.console.print_line(std::string(3, block));
+  const auto before = rig.console.screen().pixels();
+  rig.console.set_text_colour(12);
+  EXPECT_EQ(rig.console.screen().pixels(), before);
+  rig.console.fill_box(100, 100, 100, 100, -1);  // colour -1 is the new current colour
+  EXPECT_EQ(rig.at(100, 100), 12);
+}
+
+// An entry can't run past the last column: what is typed beyond it is not taken.
+TEST(PromptNumber, TypingStopsAtColumn80) {
+  Rig rig(first_form, "1234{enter}");
+  const NumberEntry entry = rig.console.prompt_number(std::string(78, '?'));
+  EXPECT_EQ(entry.text, "12");
+  EXPECT_EQ(entry.value, 12.0f);
+}
+
 TEST(ClearScreen, BlanksAllAndSendsTheCursorHomeKeepingTheColour) {
   Rig rig;
   rig.console.set_text_colour(13);
