@@ -3,9 +3,10 @@
 # that cannot be read or is malformed, and output it cannot write. Each refusal is one line on
 # stderr naming the fault, status 2, nothing on stdout and no output file left behind. Then its
 # help.
-# usage: headless_input_test.sh HEADLESS
+# usage: headless_input_test.sh HEADLESS PROGRAMS-TABLE
 set -euo pipefail
 headless=$(readlink -f "$1")
+table=$(readlink -f "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -13,7 +14,8 @@ printf '0.5\n1.5\n' >out_of_range
 printf '0.5\nhalf\n' >not_a_number
 mkdir folder
 outputs=(--trace trace.txt --png screen.png --gif run.gif)
-names="murvane, murvane-2, ostrel, ostrel-2, daskir, daskir-2, telvask, telvask-2, growth, growth-2"
+# Every executable of the table, as the runner names them: "murvane, murvane-2, ostrel, ...".
+names=$(grep -v '^#' "$table" | cut -f1 | sed 's/.*/&,&-2/' | paste -sd, | sed 's/,/, /g')
 failures=0
 
 # refused FRAGMENT ARGS...: the run is refused with one line holding FRAGMENT.

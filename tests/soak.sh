@@ -1,15 +1,10 @@
 #!/usr/bin/env bash
 # One executable run headless to its end over 20 seeds, each run with nothing on stderr (so no
 # sanitizer report) and ending within its time.
-# usage: soak.sh HEADLESS EXECUTABLE
+# usage: soak.sh HEADLESS EXECUTABLE END-KEYS   (the keys that carry a run to its end)
 set -euo pipefail
-headless=$1 exe=$2
+headless=$1 exe=$2 keys=$3
 
-case $exe in
-  ostrel* | telvask*) keys=xy ;;  # the title key; after the growth, the key of the end wait
-  growth*) keys='{shift}1{enter}5{enter}10{enter}0{enter}' ;;  # three growths, then 0 ends
-  *) keys=x ;;
-esac
 errors=$(mktemp)
 trap 'rm -f "$errors"' EXIT
 for seed in $(seq 20); do
