@@ -32,12 +32,8 @@ namespace {
 // falls as the scale grows (box counting).
 DimensionFit fitted(std::vector<ScaleCount> samples, double sign) {
   std::vector<double> xs, ys;
-  DimensionFit fit{std::numeric_limits<double>::quiet_NaN(),
-                   std::numeric_limits<double>::quiet_NaN(),
-                   0,
-                   0,
-                   0,
-                   {}};
+  constexpr double none = std::numeric_limits<double>::quiet_NaN();
+  DimensionFit fit{none, none, none, 0, 0, 0, {}};
   for (const ScaleCount& s : samples) {
     if (!s.fitted) continue;
     if (xs.empty()) fit.from = s.scale;
@@ -49,6 +45,7 @@ DimensionFit fitted(std::vector<ScaleCount> samples, double sign) {
     const LineFit line = fit_line(xs, ys);
     fit.dimension = sign * line.slope;
     fit.uncertainty = line.slope_error;
+    fit.intercept = line.intercept;
     fit.points = static_cast<int>(xs.size());
   }
   fit.samples = std::move(samples);

@@ -23,10 +23,11 @@ struct ScaleCount {
 };
 
 // A fractal dimension: the slope of log count against log scale over the scales from `from` to
-// `to`, and the standard error of that slope. `points` is 0 when the cluster is too small for a
-// fit (fewer than three scales in range); dimension and uncertainty are then NaN.
+// `to`, and the standard error of that slope; the fitted line meets log scale 0 at log count
+// `intercept`. `points` is 0 when the cluster is too small for a fit (fewer than three scales in
+// range); dimension, uncertainty and intercept are then NaN.
 struct DimensionFit {
-  double dimension, uncertainty;
+  double dimension, uncertainty, intercept;
   double from, to;
   int points;
   std::vector<ScaleCount> samples;  // every measured scale, in increasing order

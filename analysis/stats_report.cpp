@@ -28,10 +28,11 @@ void write_cluster_csv(std::ostream& out, const GrowthFigures& f) {
   }
   const Method methods[] = {{"mass_radius", "", "", mass_radius_dimension(f.cells)},
                             {"box_counting", "", "", box_counting_dimension(f.cells)}};
-  out << "\nmethod,dimension,uncertainty,from,to,points\n";
+  out << "\nmethod,dimension,uncertainty,from,to,points,intercept\n";
   for (const Method& m : methods) {
     out << m.name << ',' << fixed(m.fit.dimension, 4) << ',' << fixed(m.fit.uncertainty, 4) << ','
-        << fixed(m.fit.from, 4) << ',' << fixed(m.fit.to, 4) << ',' << m.fit.points << '\n';
+        << fixed(m.fit.from, 4) << ',' << fixed(m.fit.to, 4) << ',' << m.fit.points << ','
+        << fixed(m.fit.intercept, 4) << '\n';
   }
   out << "\nmethod,scale,count,fitted\n";
   for (const Method& m : methods) {

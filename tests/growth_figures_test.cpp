@@ -220,7 +220,7 @@ TEST(StatsCsv, AClusterRunReadsBackAsItsStepsItsFitAndItsScales) {
   }
   const auto& fit = tables[1];
   EXPECT_EQ(fit[0], (std::vector<std::string>{"method", "dimension", "uncertainty", "from", "to",
-                                              "points"}));
+                                              "points", "intercept"}));
   ASSERT_EQ(fit.size(), 3u);
   const DimensionFit mass_radius = mass_radius_dimension(run.figures.cells);
   EXPECT_EQ(fit[1][0], "mass_radius");
