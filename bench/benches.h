@@ -7,6 +7,7 @@
 void register_fill_benchmarks(Comparisons& comparisons);
 void register_run_benchmarks(Comparisons& comparisons);
 void register_trace_benchmarks(Comparisons& comparisons);
+void register_stats_benchmarks(Comparisons& comparisons);
 
 // The boxes that a scenario's run draws, counted once; null when the run does not end.
 const BoxCensus* census_of(const Scenario& s);

@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
   register_fill_benchmarks(comparisons);
   register_run_benchmarks(comparisons);
   register_trace_benchmarks(comparisons);
+  register_stats_benchmarks(comparisons);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks(&comparisons,

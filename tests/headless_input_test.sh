@@ -2,7 +2,7 @@
 # The headless runner refusing what it cannot use: bad arguments, --random and key-script input
 # that cannot be read or is malformed, and output it cannot write. Each refusal is one line on
 # stderr naming the fault, status 2, nothing on stdout and no output file left behind. Then its
-# help.
+# help, and the figures it writes when it can.
 # usage: headless_input_test.sh HEADLESS PROGRAMS-TABLE
 set -euo pipefail
 headless=$(readlink -f "$1")
@@ -13,7 +13,7 @@ cd "$work"
 printf '0.5\n1.5\n' >out_of_range
 printf '0.5\nhalf\n' >not_a_number
 mkdir folder
-outputs=(--trace trace.txt --png screen.png --gif run.gif)
+outputs=(--trace trace.txt --png screen.png --gif run.gif --stats stats.csv)
 # Every executable of the table, as the runner names them: "murvane, murvane-2, ostrel, ...".
 names=$(grep -v '^#' "$table" | cut -f1 | sed 's/.*/&,&-2/' | paste -sd, | sed 's/,/, /g')
 failures=0
@@ -32,7 +32,7 @@ refused() {
   elif [ -s stdout ]; then
     problem="wrote to stdout"
   else
-    for output in trace.txt screen.png run.gif; do
+    for output in trace.txt screen.png run.gif stats.csv; do
       [ ! -e "$output" ] || problem+="left $output behind "
     done
   fi
@@ -40,7 +40,7 @@ refused() {
     echo "FAIL: headless $*: $problem" >&2
     failures=$((failures + 1))
   fi
-  rm -f trace.txt screen.png run.gif
+  rm -f trace.txt screen.png run.gif stats.csv
 }
 
 refused "no NAME" --keys x "${outputs[@]}"
@@ -74,6 +74,12 @@ refused "cannot write missing/screen.png" murvane --keys x --trace trace.txt \
   --png missing/screen.png
 refused "cannot write missing/run.gif" murvane --keys x --trace trace.txt --png screen.png \
   --gif missing/run.gif
+refused "--stats needs a value" murvane --trace trace.txt --png screen.png --stats
+refused "cannot write missing/stats.csv" murvane --keys x --trace trace.txt --png screen.png \
+  --stats missing/stats.csv
+refused "cannot write folder" murvane --keys x --trace trace.txt --png screen.png --stats folder
+refused "cannot write missing/screen.png" murvane --keys x --trace trace.txt \
+  --png missing/screen.png --stats stats.csv
 refused "cannot write folder" murvane --keys x --trace trace.txt --png folder --gif run.gif
 refused "cannot write folder" murvane --keys x --trace trace.txt --png screen.png --gif folder
 [ -d folder ] || { echo "FAIL: the folder named as an output is gone" >&2; failures=$((failures + 1)); }
@@ -90,6 +96,8 @@ if mknod full c 1 7 2>/dev/null; then
   refused "cannot write full" growth --keys "{shift}1{enter}" --trace trace.txt --png full
   refused "cannot write full" murvane --keys x --trace trace.txt --png screen.png --gif full
   refused "cannot write the trace" murvane --keys x --trace full --png screen.png --gif run.gif
+  refused "cannot write the figures" murvane --keys x --trace trace.txt --png screen.png \
+    --stats full
   [ -c full ] || { echo "FAIL: the device named as output is gone" >&2; failures=$((failures + 1)); }
 else
   echo "not root: the full disk cases are skipped"
@@ -101,11 +109,25 @@ for args in "--help" "-h" "murvane --seed 1 -h"; do
   # shellcheck disable=SC2086 # the arguments are split on purpose
   "$headless" $args >stdout 2>stderr || status=$?
   if [ "$status" != 0 ] || [ -s stderr ] || ! grep -q "^usage: headless NAME " stdout ||
-    ! grep -qF -- "--gif-speed X" stdout || ! grep -qF "NAME is one of: $names" stdout; then
+    ! grep -qF -- "--gif-speed X" stdout || ! grep -qF -- "--stats FILE " stdout ||
+    ! grep -qF "NAME is one of: $names" stdout; then
     echo "FAIL: headless $args: status $status, stdout: $(cat stdout), stderr: $(cat stderr)" >&2
     failures=$((failures + 1))
   fi
 done
 
+# The figures: a CSV of the steps (the seed and 501 walkers) with its header, then the fit; and
+# the summary on stdout.
+fail_figures() { echo "FAIL: headless $*" >&2; failures=$((failures + 1)); }
+"$headless" murvane --seed 1 --keys x --stats stats.csv || fail_figures "--stats stats.csv: status"
+[ "$(head -1 stats.csv)" = "mass,x,y,largest_distance,radius_of_gyration" ] ||
+  fail_figures "--stats: header $(head -1 stats.csv)"
+[ "$(sed -n '2p;503p' stats.csv | cut -d, -f1 | tr '\n' ' ')" = "1 502 " ] &&
+  [ -z "$(sed -n 504p stats.csv)" ] || fail_figures "--stats: not 502 steps"
+grep -q '^mass_radius,1\.[0-9]*,0\.[0-9]*,' stats.csv || fail_figures "--stats: no mass-radius fit"
+"$headless" murvane --seed 1 --keys x --stats - >stdout || fail_figures "--stats -: status"
+grep -q "^murvane: 502 particles" stdout && grep -q "^dimension by mass-radius: 1\.[0-9]* ± " stdout ||
+  fail_figures "--stats -: $(cat stdout)"
+
 [ "$failures" = 0 ] || exit 1
-echo "every refusal is one line on stderr with status 2, and leaves no output behind; help is given"
+echo "every refusal is one line on stderr with status 2, and leaves no output behind; help is given; the figures are written"

@@ -4,11 +4,14 @@
 #include <fstream>
 #include <initializer_list>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
 #include "headless_options.h"
 #include "headless_run.h"
+#include "hosts/analysis/growth_watch.h"
+#include "hosts/analysis/stats_report.h"
 #include "hosts/catalog/catalog.h"
 #if HEADLESS_PICTURES
 #include "gif_file.h"
@@ -31,14 +34,26 @@ void remove_files(std::initializer_list<std::optional<std::string>> paths) {
   }
 }
 
-std::optional<std::string> trace_file_of(const HeadlessOptions& options) {
-  return options.trace == "-" ? std::nullopt : options.trace;
+std::optional<std::string> file_of(const std::optional<std::string>& output) {
+  return output == "-" ? std::nullopt : output;
 }
 
 // A run whose output cannot be written leaves none behind.
 int fail_writing(const std::string& reason, const HeadlessOptions& options) {
-  remove_files({trace_file_of(options), options.png, options.gif});
+  remove_files({file_of(options.trace), options.png, options.gif, file_of(options.stats)});
   return fail(reason);
+}
+
+// The growth's figures: a summary on standard output, or the CSV into its file.
+bool write_stats(const HeadlessOptions& options, const Executable& executable,
+                 const GrowthWatch& watch) {
+  if (options.stats == "-") {
+    write_stats_summary(std::cout, executable.program_name, watch.figures());
+    return static_cast<bool>(std::cout.flush());
+  }
+  std::ofstream out(*options.stats);
+  write_stats_csv(out, watch.figures());
+  return static_cast<bool>(out.flush());
 }
 }  // namespace
 
@@ -76,20 +91,30 @@ int main(int argc, char** argv) {
     trace = &trace_file;
   }
 
+  std::unique_ptr<GrowthWatch> watch;
+  if (options.stats) {
+    watch = watch_for(executable->program_name);
+    if (file_of(options.stats) && !std::ofstream(*options.stats)) {
+      remove_files({file_of(options.trace)});
+      return fail("cannot write " + *options.stats);
+    }
+  }
+
 #if HEADLESS_PICTURES
   std::optional<GifFile> gif;
   if (options.gif) {
     try {
       gif.emplace(*options.gif);
     } catch (const std::runtime_error& e) {
-      remove_files({trace_file_of(options)});  // the GIF named is not the run's to remove
+      remove_files({file_of(options.trace), file_of(options.stats)});  // not the GIF named
       return fail(e.what());
     }
   }
 
-  const HeadlessRun run = run_headless(*executable, options, trace, gif ? &*gif : nullptr);
+  const HeadlessRun run =
+      run_headless(*executable, options, trace, gif ? &*gif : nullptr, watch.get());
 #else
-  const HeadlessRun run = run_headless(*executable, options, trace);
+  const HeadlessRun run = run_headless(*executable, options, trace, nullptr, watch.get());
 #endif
   if (trace && !trace->flush()) return fail_writing("cannot write the trace", options);
 #if HEADLESS_PICTURES
@@ -98,5 +123,8 @@ int main(int argc, char** argv) {
   }
   if (gif && !gif->close()) return fail_writing("cannot write " + *options.gif, options);
 #endif
+  if (watch && !write_stats(options, *executable, *watch)) {
+    return fail_writing("cannot write the figures", options);
+  }
   return run.status;
 }

@@ -96,6 +96,7 @@ constexpr ValuedOption valued_options[] = {
     {"--trace", [](HeadlessOptions& o, const std::string& v) { o.trace = v; }},
     {"--png", [](HeadlessOptions& o, const std::string& v) { o.png = v; }},
     {"--gif", [](HeadlessOptions& o, const std::string& v) { o.gif = v; }},
+    {"--stats", [](HeadlessOptions& o, const std::string& v) { o.stats = v; }},
     {"--gif-speed", [](HeadlessOptions& o, const std::string& v) { o.gif_speed = gif_speed(v); }},
     {"--max-ops",
      [](HeadlessOptions& o, const std::string& v) {

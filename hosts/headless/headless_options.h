@@ -23,13 +23,14 @@ struct HeadlessOptions {
   std::optional<std::string> png;
   std::optional<long> max_ops;
   std::optional<std::string> gif;
-  double gif_speed = 1;  // how many times faster the recording plays than the window
-  bool help = false;     // --help or -h: print the usage and run nothing
+  std::optional<std::string> stats;  // the growth's figures as CSV, or "-": a summary on stdout
+  double gif_speed = 1;              // how many times faster the recording plays than the window
+  bool help = false;                 // --help or -h: print the usage and run nothing
 };
 
 inline constexpr const char* headless_usage =
     "usage: headless NAME [--seed N] [--random FILE] [--keys SCRIPT] [--press N:SCRIPT]... "
-    "[--trace FILE] [--png FILE] [--gif FILE [--gif-speed X]] [--max-ops N]";
+    "[--trace FILE] [--png FILE] [--gif FILE [--gif-speed X]] [--stats FILE] [--max-ops N]";
 
 // The usage and what each option does, for --help.
 inline constexpr const char* headless_help =
@@ -42,6 +43,9 @@ inline constexpr const char* headless_help =
     "  --png FILE        the screen as it was when the run ended\n"
     "  --gif FILE        the run as an animated GIF, at the pace of the window\n"
     "  --gif-speed X     the recording plays X times faster (0.1 to 10000, default 1)\n"
+    "  --stats FILE      the growth's figures as CSV: a row per particle that stuck (mass and\n"
+    "                    radius from the seed) or per grown row, then the fractal dimension by\n"
+    "                    mass-radius and box counting (- prints a summary on standard output)\n"
     "  --max-ops N       stop after N operations\n"
     "A SCRIPT types each character; {enter} {esc} {tab} {backspace} {up} {down} {left} {right}\n"
     "{home} {end} {pgup} {pgdn} {ins} {del} {f1}..{f12} name keys, {shift} {ctrl} {alt} press a\n"

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "frame/console_services.h"
+#include "hosts/analysis/watching_console.h"
 #include "numbered_console.h"
 #include "platform/memory/headless_platform.h"
 #include "trace.h"
@@ -16,7 +17,7 @@ struct Limit {};
 }  // namespace
 
 HeadlessRun run_headless(const Executable& executable, const HeadlessOptions& options,
-                         std::ostream* trace, GifFile* gif) {
+                         std::ostream* trace, GifFile* gif, GrowthWatch* watch) {
 #if HEADLESS_PICTURES
   std::optional<GifRecording> recording;
   if (gif) recording.emplace(*gif, options.gif_speed);
@@ -40,7 +41,11 @@ HeadlessRun run_headless(const Executable& executable, const HeadlessOptions& op
     }
   });
   const bool numbering = options.max_ops || !options.presses.empty();
-  Console& console = numbering ? static_cast<Console&>(numbered) : tracer;
+  Console& counted = numbering ? static_cast<Console&>(numbered) : tracer;
+  // Outermost, so that the watch sees only what was done: not an operation stopped at the limit.
+  std::optional<WatchingConsole> watching;
+  if (watch) watching.emplace(counted, *watch);
+  Console& console = watching ? static_cast<Console&>(*watching) : counted;
 
   int status = status_ended;
   try {
@@ -52,6 +57,7 @@ HeadlessRun run_headless(const Executable& executable, const HeadlessOptions& op
     tracer.finish("limit");
     status = status_limit;
   }
+  if (watch) watch->finish();
 #if HEADLESS_PICTURES
   if (recording) recording->finish(services.screen());
 #endif

@@ -6,6 +6,7 @@
 #include "platform/screen.h"
 
 class GifFile;
+class GrowthWatch;
 
 inline constexpr int status_ended = 0, status_usage = 2, status_blocked = 3, status_limit = 4;
 
@@ -15,6 +16,7 @@ struct HeadlessRun {
 };
 
 // Runs an executable's program against an in-memory screen, unpaced and deterministically,
-// writing its trace to `trace` and recording it into `gif` (at options.gif_speed) when given.
+// writing its trace to `trace`, recording it into `gif` (at options.gif_speed) and showing what
+// it draws to `watch` when given.
 HeadlessRun run_headless(const Executable& executable, const HeadlessOptions& options,
-                         std::ostream* trace, GifFile* gif = nullptr);
+                         std::ostream* trace, GifFile* gif = nullptr, GrowthWatch* watch = nullptr);

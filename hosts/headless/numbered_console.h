@@ -2,7 +2,7 @@
 #include <functional>
 #include <string_view>
 
-#include "passing_console.h"
+#include "frame/passing_console.h"
 
 // Numbers the console operations a program calls, from 1, and calls back just before each, so
 // that a run can type keys or stop at a given operation.

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <type_traits>
 
-#include "passing_console.h"
+#include "frame/passing_console.h"
 
 // Writes every console operation a program calls, one line each, in call order: its name, its
 // arguments and its result.
