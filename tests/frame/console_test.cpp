@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "case_name.h"
+#include "tests/case_name.h"
 #include "frame/console_services.h"
 #include "hosts/headless/key_script.h"
 #include "hosts/headless/trace.h"

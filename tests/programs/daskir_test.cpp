@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <set>
 
-#include "case_name.h"
-#include "traced_run.h"
+#include "tests/case_name.h"
+#include "tests/traced_run.h"
 
 namespace {
 // The seed cell and the launch box before the first sticking, in cells.

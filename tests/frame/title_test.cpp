@@ -8,7 +8,7 @@
 #include "hosts/headless/key_script.h"
 #include "hosts/headless/trace.h"
 #include "platform/memory/headless_platform.h"
-#include "traced_run.h"
+#include "tests/traced_run.h"
 
 namespace {
 TEST(Title, PrintsBannerCreditsAndPromptThenTakesTheKey) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "case_name.h"
+#include "tests/case_name.h"
 #include "frame/console_services.h"
 #include "hosts/catalog/catalog.h"
 #include "hosts/headless/gif_file.h"
@@ -20,7 +20,7 @@
 #include "hosts/headless/numbered_console.h"
 #include "hosts/headless/recording_platform.h"
 #include "platform/memory/headless_platform.h"
-#include "traced_run.h"
+#include "tests/traced_run.h"
 
 namespace {
 using Picture = std::vector<std::uint8_t>;

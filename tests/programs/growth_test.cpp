@@ -2,12 +2,12 @@
 // headless runner's trace.
 #include <gtest/gtest.h>
 
-#include "case_name.h"
+#include "tests/case_name.h"
 #include "frame/console_services.h"
 #include "growth/growth.h"
 #include "hosts/headless/key_script.h"
 #include "platform/memory/headless_platform.h"
-#include "traced_run.h"
+#include "tests/traced_run.h"
 
 namespace {
 const std::string prompt_line = "prompt_number \"Afmeting hokjes / Size cells (0=END) : \" ";

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "case_name.h"
+#include "tests/case_name.h"
 #include "hosts/analysis/dimension.h"
 
 namespace {

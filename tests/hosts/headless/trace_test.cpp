@@ -4,7 +4,7 @@
 #include "hosts/headless/headless_options.h"
 #include "hosts/headless/key_script.h"
 #include "hosts/headless/trace.h"
-#include "traced_run.h"
+#include "tests/traced_run.h"
 
 namespace {
 TEST(TraceFormat, TextsAreQuotedWithEscapes) {

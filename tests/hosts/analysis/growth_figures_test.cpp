@@ -9,7 +9,7 @@
 #include "hosts/analysis/stats_report.h"
 #include "hosts/catalog/catalog.h"
 #include "hosts/headless/headless_run.h"
-#include "traced_run.h"
+#include "tests/traced_run.h"
 
 namespace {
 struct WatchedRun {

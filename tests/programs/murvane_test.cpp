@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "hosts/headless/trace.h"
-#include "traced_run.h"
+#include "tests/traced_run.h"
 
 namespace {
 // The trace after the seed is drawn, for a run with these random values.

@@ -7,7 +7,7 @@
 
 #include "frame/rounding.h"
 #include "platform/screen.h"
-#include "traced_run.h"
+#include "tests/traced_run.h"
 
 namespace {
 constexpr int centre = 90;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "case_name.h"
-#include "traced_run.h"
+#include "tests/case_name.h"
+#include "tests/traced_run.h"
 
 namespace {
 struct Cell {
