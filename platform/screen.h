@@ -11,10 +11,29 @@ inline constexpr int glyph_height = 16;
 inline constexpr int text_columns = screen_width / glyph_width;  // 80
 inline constexpr int text_rows = screen_height / glyph_height;   // 30
 
-// The standard VGA default palette, as 0xRRGGBB.
-inline constexpr std::array<std::uint32_t, 16> vga_palette{
-    0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa, 0xaa5500, 0xaaaaaa,
-    0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff};
+// A colour's red, green and blue.
+struct Rgb {
+  std::uint8_t red, green, blue;
+  bool operator==(const Rgb&) const = default;
+};
+
+// The standard VGA default palette.
+inline constexpr std::array<Rgb, 16> vga_palette{{{0x00, 0x00, 0x00},
+                                                  {0x00, 0x00, 0xaa},
+                                                  {0x00, 0xaa, 0x00},
+                                                  {0x00, 0xaa, 0xaa},
+                                                  {0xaa, 0x00, 0x00},
+                                                  {0xaa, 0x00, 0xaa},
+                                                  {0xaa, 0x55, 0x00},
+                                                  {0xaa, 0xaa, 0xaa},
+                                                  {0x55, 0x55, 0x55},
+                                                  {0x55, 0x55, 0xff},
+                                                  {0x55, 0xff, 0x55},
+                                                  {0x55, 0xff, 0xff},
+                                                  {0xff, 0x55, 0x55},
+                                                  {0xff, 0x55, 0xff},
+                                                  {0xff, 0xff, 0x55},
+                                                  {0xff, 0xff, 0xff}}};
 
 // The code page 437 VGA font: 16 rows of 8 pixels per character, high bit leftmost.
 extern const std::array<std::array<std::uint8_t, glyph_height>, 256> vga_font;

@@ -45,9 +45,7 @@ GifFile::GifFile(const std::string& path)
   EGifSetGifVersion(gif_, true);
   GifColorType colours[16];
   for (int i = 0; i < 16; ++i) {
-    colours[i] = {static_cast<GifByteType>(vga_palette[i] >> 16),
-                  static_cast<GifByteType>(vga_palette[i] >> 8),
-                  static_cast<GifByteType>(vga_palette[i])};
+    colours[i] = {vga_palette[i].red, vga_palette[i].green, vga_palette[i].blue};
   }
   ColorMapObject* palette = GifMakeMapObject(16, colours);
   failed_ = !palette ||

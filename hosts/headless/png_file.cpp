@@ -31,9 +31,7 @@ bool write_png(const Screen& screen, const std::string& path) {
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_color palette[16];
   for (int i = 0; i < 16; ++i) {
-    palette[i] = {static_cast<png_byte>(vga_palette[i] >> 16),
-                  static_cast<png_byte>(vga_palette[i] >> 8),
-                  static_cast<png_byte>(vga_palette[i])};
+    palette[i] = {vga_palette[i].red, vga_palette[i].green, vga_palette[i].blue};
   }
   png_set_PLTE(png, info, palette, 16);
   png_write_info(png, info);

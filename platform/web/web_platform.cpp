@@ -7,7 +7,7 @@
 
 // The page's side, in web_platform.js. The functions that wait suspend the program.
 extern "C" {
-void web_open(const std::uint32_t* palette, int width, int height);
+void web_open(const Rgb* palette, int width, int height);
 void web_changed(const std::uint8_t* pixels);
 void web_show_now(const std::uint8_t* pixels);
 int web_take_key(char* event, int size);
@@ -27,6 +27,7 @@ constexpr auto longest_turn = 15ms;
 constexpr int checks_between_clock_reads = 64;
 
 static_assert(sizeof(Tone) == 2 * sizeof(double), "web_platform.js reads tones as two doubles");
+static_assert(sizeof(Rgb) == 3, "web_platform.js reads the palette as three bytes a colour");
 }  // namespace
 
 WebPlatform::WebPlatform(bool paced) : last_turn_(Clock::now()) {

@@ -71,8 +71,9 @@ var WebPlatformLibrary = {
     web.height = height;
     web.palette = new Uint32Array(16);
     for (var i = 0; i < 16; i++) {
-      var rgb = HEAPU32[(palette >> 2) + i];
-      web.palette[i] = (0xff000000 | ((rgb & 0xff) << 16) | (rgb & 0xff00) | (rgb >> 16)) >>> 0;
+      var red = HEAPU8[palette + 3 * i], green = HEAPU8[palette + 3 * i + 1];
+      var blue = HEAPU8[palette + 3 * i + 2];
+      web.palette[i] = (0xff000000 | (blue << 16) | (green << 8) | red) >>> 0;  // RGBA bytes
     }
     var canvas = Module['canvas'];
     canvas.width = width;

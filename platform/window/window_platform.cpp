@@ -198,8 +198,8 @@ bool WindowPlatform::fit_to_window() {
   source_column_.resize(picture_.w);
   for (int x = 0; x < picture_.w; ++x) source_column_[x] = x * screen_width / picture_.w;
   for (int i = 0; i < 16; ++i) {
-    colours_[i] = SDL_MapRGB(frame_->format, vga_palette[i] >> 16, (vga_palette[i] >> 8) & 255,
-                             vga_palette[i] & 255);
+    colours_[i] =
+        SDL_MapRGB(frame_->format, vga_palette[i].red, vga_palette[i].green, vga_palette[i].blue);
   }
   SDL_FillRect(frame_, nullptr, colours_[0]);
   return true;

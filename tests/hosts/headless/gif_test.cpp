@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/case_name.h"
 #include "frame/console_services.h"
 #include "hosts/catalog/catalog.h"
 #include "hosts/headless/gif_file.h"
@@ -20,6 +19,7 @@
 #include "hosts/headless/numbered_console.h"
 #include "hosts/headless/recording_platform.h"
 #include "platform/memory/headless_platform.h"
+#include "tests/case_name.h"
 #include "tests/traced_run.h"
 
 namespace {
@@ -122,8 +122,7 @@ TEST(GifFile, StoresEachPictureAsTheRectangleThatChangedInTheVgaPalette) {
   const Gif gif = read_gif(path);
   ASSERT_EQ(gif.palette.size(), 16u);
   for (int i = 0; i < 16; ++i) {
-    EXPECT_EQ(gif.palette[i].Red << 16 | gif.palette[i].Green << 8 | gif.palette[i].Blue,
-              static_cast<int>(vga_palette[i]))
+    EXPECT_EQ((Rgb{gif.palette[i].Red, gif.palette[i].Green, gif.palette[i].Blue}), vga_palette[i])
         << i;
   }
   EXPECT_TRUE(gif.loops);
