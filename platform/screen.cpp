@@ -79,3 +79,15 @@ void Screen::scroll_text_rows(int first, int last) {
   std::memmove(top, top + row_bytes, (last - first) * row_bytes);
   std::memset(&pixels_[(last - 1) * row_bytes], 0, row_bytes);
 }
+
+std::optional<ChangedRows> changed_rows(std::span<const std::uint8_t> before,
+                                        std::span<const std::uint8_t> after) {
+  const auto row_changed = [&](int y) {
+    return std::memcmp(&before[y * screen_width], &after[y * screen_width], screen_width) != 0;
+  };
+  int first = 0, last = screen_height - 1;
+  while (first <= last && !row_changed(first)) ++first;
+  if (first > last) return std::nullopt;
+  while (!row_changed(last)) --last;
+  return ChangedRows{first, last};
+}

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 inline constexpr int screen_width = 640;
@@ -66,3 +67,13 @@ class Screen {
  private:
   std::vector<std::uint8_t> pixels_;
 };
+
+// The rows, from `first` to `last`, in which two pictures of the screen differ.
+struct ChangedRows {
+  int first, last;
+  bool operator==(const ChangedRows&) const = default;
+};
+// The changed rows of `after` against `before`, or nothing when they are the same. What a
+// display draws again after a change: the window's, the page's and the recording's.
+std::optional<ChangedRows> changed_rows(std::span<const std::uint8_t> before,
+                                        std::span<const std::uint8_t> after);

@@ -1,7 +1,6 @@
 #include "gif_file.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <stdexcept>
 
@@ -14,10 +13,9 @@ constexpr unsigned char loop_for_ever[] = {1, 0, 0};
 std::optional<ClippedBox> changed_box(const std::vector<std::uint8_t>& before,
                                       const std::vector<std::uint8_t>& after) {
   const auto row = [](const std::vector<std::uint8_t>& p, int y) { return &p[y * screen_width]; };
-  int top = 0, bottom = screen_height - 1;
-  while (top <= bottom && std::memcmp(row(before, top), row(after, top), screen_width) == 0) ++top;
-  if (top > bottom) return std::nullopt;
-  while (std::memcmp(row(before, bottom), row(after, bottom), screen_width) == 0) --bottom;
+  const auto rows = changed_rows(before, after);
+  if (!rows) return std::nullopt;
+  const int top = rows->first, bottom = rows->last;
   int left = screen_width - 1, right = 0;
   for (int y = top; y <= bottom; ++y) {
     const std::uint8_t *b = row(before, y), *a = row(after, y);

@@ -277,14 +277,10 @@ void WindowPlatform::present() {
   if (!window_surface) return;  // still to be shown: tried again at the next refresh
   dirty_ = false;
   const std::uint8_t* now = screen_->pixels().data();
-  const auto row_changed = [&](int y) {
-    return redraw_all_ ||
-           std::memcmp(now + y * screen_width, shown_.data() + y * screen_width, screen_width) != 0;
-  };
-  int first = 0, last = screen_height - 1;
-  while (first <= last && !row_changed(first)) ++first;
-  while (last >= first && !row_changed(last)) --last;
-  if (first > last) return;
+  const auto rows =
+      redraw_all_ ? ChangedRows{0, screen_height - 1} : changed_rows(shown_, screen_->pixels());
+  if (!rows) return;
+  const auto [first, last] = *rows;
   redraw_all_ = false;
   std::memcpy(shown_.data() + first * screen_width, now + first * screen_width,
               (last - first + 1) * screen_width);

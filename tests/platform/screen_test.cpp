@@ -2,7 +2,10 @@
 // alignment against eight-pixel words and against the right edge, must fill exactly its pixels.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/screen.h"
 
@@ -35,3 +38,30 @@ TEST(ScreenFill, EveryWidthAtEveryAlignmentFillsExactlyItsPixels) {
     }
   }
 }
+
+// The rows a display draws again: from the first to the last that differ, whatever lies
+// between, and none when nothing changed.
+struct ChangeCase {
+  const char* what;
+  std::vector<std::pair<int, int>> changed;  // pixels x, y drawn in colour 5
+  std::optional<ChangedRows> rows;
+};
+
+class ChangedRowsOf : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(ChangedRowsOf, SpanTheFirstToTheLastRowThatDiffers) {
+  const ChangeCase c = GetParam();
+  Screen before, after;
+  before.fill(0, 100, 639, 100, 3);  // the same in both
+  after.fill(0, 100, 639, 100, 3);
+  for (const auto& [x, y] : c.changed) after.fill(x, y, x, y, colour);
+  EXPECT_EQ(changed_rows(before.pixels(), after.pixels()), c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, ChangedRowsOf,
+    ::testing::Values(ChangeCase{"none", {}, std::nullopt},
+                      ChangeCase{"first_row", {{639, 0}}, ChangedRows{0, 0}},
+                      ChangeCase{"last_row", {{0, 479}}, ChangedRows{479, 479}},
+                      ChangeCase{"rows_apart", {{5, 7}, {600, 300}}, ChangedRows{7, 300}}),
+    [](const auto& info) { return std::string(info.param.what); });
