@@ -7,6 +7,8 @@
 #include "frame/title.h"
 
 namespace {
+constexpr std::string_view tune = "o3l24d";  // the title's, and before every size prompt
+
 const Title growth_title{
     {"Toevalsgroei.", "groeibasis (plaatsen al dan niet bezet) = bovenaan (y=0)",
      "Volgende y-waarden: voor (x,y): check bezetting x-1,x, en x+1 van rij y-1",
@@ -14,10 +16,9 @@ const Title growth_title{
      "Growth base at random = above, at y=0",
      "NEXT y: FOR x: check occupancy x-1, x, and x+1 of row y-1",
      "if at least 1 occupancy, then random (yes/no) occupancy (x,y)"},
-    "o3l24d",
+    tune,
     false};
 
-constexpr std::string_view tune = "o3l24d";
 constexpr std::string_view size_prompt = "Afmeting hokjes / Size cells (0=END) : ";
 
 // The last index of the cells that fit in `span`: the quotient is floored in double precision,
