@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "hosts/headless/headless_options.h"
+#include "hosts/headless/random_values.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -55,6 +55,3 @@ inline constexpr const char* headless_help =
 // Throws std::invalid_argument with a one-line reason. With --help or -h anywhere before a fault,
 // returns at once with `help` set.
 HeadlessOptions parse_headless_options(const std::vector<std::string>& args);
-
-// The values of a --random file: one real in [0, 1) a line; blank lines are skipped.
-std::deque<float> parse_random_values(std::string_view text);

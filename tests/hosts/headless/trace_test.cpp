@@ -3,6 +3,7 @@
 
 #include "hosts/headless/headless_options.h"
 #include "hosts/headless/key_script.h"
+#include "hosts/headless/random_values.h"
 #include "hosts/headless/trace.h"
 #include "tests/traced_run.h"
 
