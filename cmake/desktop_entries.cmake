@@ -23,6 +23,9 @@ include("${CMAKE_CURRENT_LIST_DIR}/program_lines.cmake")
 cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX NORMALIZE OUTPUT_VARIABLE prefix)
 cmake_path(ABSOLUTE_PATH bindir BASE_DIRECTORY "${prefix}" NORMALIZE OUTPUT_VARIABLE bin)
 cmake_path(ABSOLUTE_PATH datadir BASE_DIRECTORY "${prefix}" NORMALIZE OUTPUT_VARIABLE data)
+# Installs to other places at the same time (a package being made) write entries of their own.
+string(SHA1 destination "${prefix} $ENV{DESTDIR}")
+string(APPEND entry_dir "/${destination}")
 
 # The Exec value that runs the installed executable: its path quoted as one argument (it may hold
 # spaces), then escaped as a string value.

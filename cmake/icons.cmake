@@ -13,6 +13,7 @@ set(growth_icon_crop --below 16 --zoom 8)
 set(telvask_icon_crop --zoom 3)
 
 set(icon_dir ${CMAKE_BINARY_DIR}/share/icons)
+file(MAKE_DIRECTORY ${icon_dir})
 set(menu_icons)
 foreach(program IN LISTS FRACTAL_PROGRAMS)
   set(picture ${CMAKE_SOURCE_DIR}/docs/${program}.png)

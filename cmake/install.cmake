@@ -1,6 +1,6 @@
 # `cmake --install build --prefix DIR` installs like any Linux program, and the package
 # (cmake/package.cmake) holds the same files under /usr: the executables and the headless runner
-# in bin/, a menu entry for each program with its icons, the metainfo that a software centre
+# in bin/ (games/ under /usr and /usr/local, as Debian keeps games), a menu entry for each program with its icons, the metainfo that a software centre
 # shows, the manual page in section 6 under every executable's name, and the README with its
 # pictures, the copyright and the changelog in the documentation folder.
 include(GNUInstallDirs)
@@ -9,7 +9,16 @@ set(executables)
 foreach(program IN LISTS FRACTAL_PROGRAMS)
   list(APPEND executables ${program} ${program}-2)
 endforeach()
-install(TARGETS ${executables} headless)
+# Where the executables go is known only once the prefix is: /usr/games and /usr/local/games are
+# on everyone's PATH, a games/ folder under another prefix (~/.local) is on none.
+install(CODE "
+  cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX NORMALIZE OUTPUT_VARIABLE prefix)
+  if(prefix MATCHES [[^/usr(/local)?/?$]])
+    set(fractals_bindir games)
+  else()
+    set(fractals_bindir [[${CMAKE_INSTALL_BINDIR}]])
+  endif()")
+install(TARGETS ${executables} headless DESTINATION "\${fractals_bindir}")
 
 foreach(size IN LISTS FRACTALS_ICON_SIZES)
   foreach(program IN LISTS FRACTAL_PROGRAMS)
@@ -25,7 +34,7 @@ install(CODE "
   set(entry_prefix [[${FRACTAL_ENTRY_PREFIX}]])
   set(template [[${CMAKE_SOURCE_DIR}/share/fractal.desktop.in]])
   set(entry_dir [[${CMAKE_BINARY_DIR}/share/applications]])
-  set(bindir [[${CMAKE_INSTALL_BINDIR}]])
+  set(bindir \"\${fractals_bindir}\")
   set(datadir [[${CMAKE_INSTALL_DATADIR}]])
   include([[${CMAKE_CURRENT_LIST_DIR}/desktop_entries.cmake]])")
 
@@ -68,12 +77,15 @@ foreach(program IN LISTS FRACTAL_PROGRAMS)
     list(GET pair 1 to)
     string(REPLACE "${from}" "${to}" line "${line}")
   endforeach()
-  string(APPEND programs_xml "      <li>${program}: ${line}.</li>\n")
+  string(SUBSTRING "${line}" 0 1 initial)
+  string(TOLOWER "${initial}" initial)
+  string(SUBSTRING "${line}" 1 -1 rest)
+  string(APPEND programs_xml "      <li>${program}, ${initial}${rest}.</li>\n")
   string(APPEND launchables_xml
          "  <launchable type=\"desktop-id\">${FRACTAL_ENTRY_PREFIX}${program}.desktop</launchable>\n")
   string(APPEND binaries_xml "    <binary>${program}</binary>\n    <binary>${program}-2</binary>\n")
   string(APPEND screenshots_xml "    <screenshot type=\"${screenshot_type}\">\n"
-         "      <caption>${program}: ${line}</caption>\n"
+         "      <caption>${line}</caption>\n"
          "      <image>${FRACTALS_SITE_URL}pictures/${program}.png</image>\n    </screenshot>\n")
   set(screenshot_type extra)
 endforeach()
