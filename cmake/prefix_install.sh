@@ -24,9 +24,9 @@ manifest_of() {
 
 # Lines "f PATH" (a file or link) and "d PATH" (a folder the installs made) after "# PREFIX".
 install_into() {
-  local build=$1 prefix=$2 manifest stage entry
+  local build=$1 prefix=$2 manifest entry
   manifest=$(manifest_of "$prefix")
-  stage=$(mktemp -d)
+  stage=$(mktemp -d)  # global: the trap removes it
   trap 'rm -rf "$stage"' EXIT
   # What the install lays out, learnt from an install into a staging folder: the folders it
   # would make are those that do not yet exist.
