@@ -1,8 +1,9 @@
 # `cmake --install build --prefix DIR` installs like any Linux program, and the package
 # (cmake/package.cmake) holds the same files under /usr: the executables and the headless runner
-# in bin/ (games/ under /usr and /usr/local, as Debian keeps games), a menu entry for each program with its icons, the metainfo that a software centre
-# shows, the manual page in section 6 under every executable's name, and the README with its
-# pictures, the copyright and the changelog in the documentation folder.
+# in bin/ (games/ under /usr and /usr/local, as Debian keeps games), a menu entry for each
+# program with its icons, the metainfo that a software centre shows, the manual page in section 6
+# under every executable's name, and the README with its pictures, the copyright and the
+# changelog in the documentation folder.
 include(GNUInstallDirs)
 
 set(executables)
@@ -81,8 +82,8 @@ foreach(program IN LISTS FRACTAL_PROGRAMS)
   string(TOLOWER "${initial}" initial)
   string(SUBSTRING "${line}" 1 -1 rest)
   string(APPEND programs_xml "      <li>${program}, ${initial}${rest}.</li>\n")
-  string(APPEND launchables_xml
-         "  <launchable type=\"desktop-id\">${FRACTAL_ENTRY_PREFIX}${program}.desktop</launchable>\n")
+  set(entry ${FRACTAL_ENTRY_PREFIX}${program}.desktop)
+  string(APPEND launchables_xml "  <launchable type=\"desktop-id\">${entry}</launchable>\n")
   string(APPEND binaries_xml "    <binary>${program}</binary>\n    <binary>${program}-2</binary>\n")
   string(APPEND screenshots_xml "    <screenshot type=\"${screenshot_type}\">\n"
          "      <caption>${line}</caption>\n"

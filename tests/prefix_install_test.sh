@@ -31,7 +31,8 @@ tree "$second" >before_second
 bash "$script" install "$build" "$first" >/dev/null
 bash "$script" install "$build" "$second" >/dev/null
 tree "$second" >installed_second
-[ -x "$first/bin/murvane" ] && [ -x "$second/bin/murvane" ] || fail "the installs laid out no murvane"
+[ -x "$first/bin/murvane" ] && [ -x "$second/bin/murvane" ] ||
+  fail "the installs laid out no murvane"
 [ ! -e injected ] && [ ! -e "$work/injected" ] || fail "a prefix's name ran as a command"
 # A second install to the first prefix, with a file the first install put there gone meanwhile.
 rm "$first/bin/ostrel"
@@ -58,7 +59,8 @@ manifest=$(ls "$XDG_STATE_HOME"/fractals/installs/*.list)
 echo "f ../../outside" >>"$manifest"
 status=0
 bash "$script" uninstall "$second" >/dev/null 2>stderr || status=$?
-[ "$status" = 1 ] && [ -f "$work/outside" ] && [ "$(tree "$second")" = "$(cat installed_second)" ] ||
+[ "$status" = 1 ] && [ -f "$work/outside" ] &&
+  [ "$(tree "$second")" = "$(cat installed_second)" ] ||
   fail "a manifest naming ../../outside gave status $status ($(cat stderr)) and removed files"
 
 [ "$failures" = 0 ] || exit 1
