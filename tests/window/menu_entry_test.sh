@@ -2,10 +2,12 @@
 # The installed programs as a desktop starts them: murvane by its menu entry's Exec line and
 # telvask's second form by its entry's action reach their title screens in a real window, whose
 # class is the entry's StartupWMClass (so a task bar ties the window to the entry) and whose icon
-# is its program's icon, as xprop reads them back.
-# usage: menu_entry_test.sh BUILD_DIR
+# is its program's icon, as xprop reads them back; under a window manager (openbox), as the
+# window manager itself reads the class.
+# usage: menu_entry_test.sh BUILD_DIR bare|openbox
 source "$(dirname "$0")/display.sh"
 build=$(readlink -f "$1")
+desktop=$2
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" --strip >/dev/null || fail "cmake --install failed"
 bin="$prefix/bin"  # the installed headless runner draws the expected title screens
@@ -30,6 +32,12 @@ installed_icon() {
 }
 
 start_display
+if [ "$desktop" = openbox ]; then
+  openbox --sm-disable >/dev/null 2>&1 &
+  pids+=($!)
+  await 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    fail "openbox did not start"
+fi
 launched=()
 for launch in "murvane Desktop Entry" "telvask Desktop Action second-form"; do
   read -r program group <<<"$launch"
@@ -45,6 +53,12 @@ for launch in "murvane Desktop Entry" "telvask Desktop Action second-form"; do
   wanted=$(value "$entry" "Desktop Entry" StartupWMClass)
   [ -n "$wanted" ] && [ "$class" = "\"$wanted\", \"$wanted\"" ] ||
     fail "the window of $name has class $class, its entry StartupWMClass=$wanted"
+  if [ "$desktop" = openbox ]; then
+    # openbox notes the class it took the window to have on the window itself.
+    await 5 sh -c "xprop -id $window -notype _OB_APP_CLASS | grep -qF '= \"$wanted\"'" ||
+      fail "openbox took $name's window to be of class" \
+        "$(xprop -id "$window" -notype _OB_APP_CLASS), not $wanted"
+  fi
   icon=$(window_icon "$window")
   size=$(head -1 <<<"$icon")
   [[ $size =~ ^[0-9]+$ ]] || fail "the window of $name has no icon: $icon"
@@ -54,4 +68,4 @@ for launch in "murvane Desktop Entry" "telvask Desktop Action second-form"; do
   kill "$program_pid"
   launched+=("$name (class $wanted, its $size px icon)")
 done
-echo "started from their menu entries: ${launched[*]}"
+echo "started from their menu entries ($desktop): ${launched[*]}"
