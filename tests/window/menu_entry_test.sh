@@ -31,6 +31,12 @@ installed_icon() {
                  printf "%.0f\n", 4278190080 + v[i] * 65536 + v[i + 1] * 256 + v[i + 2] }'
 }
 
+# Sets $window to the window titled exactly $1, once it is mapped. A search fails when a window
+# goes while it looks (the window manager's frame of the last program's), so it is tried again.
+find_window() {
+  window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1) && [ -n "$window" ]
+}
+
 start_display
 if [ "$desktop" = openbox ]; then
   openbox --sm-disable >/dev/null 2>&1 &
@@ -46,7 +52,7 @@ for launch in "murvane Desktop Entry" "telvask Desktop Action second-form"; do
   [ -x "$exe" ] || fail "$program's entry ($group) runs \"$exe\""
   name=$(basename "$exe")
   start_program "$exe"
-  window=$(window_of "$name") || fail "no window titled $name from $program's entry"
+  await 10 find_window "$name" || fail "no window titled $name from $program's entry"
   await_title "$window" "$name"
 
   class=$(xprop -id "$window" -notype WM_CLASS | sed 's/^WM_CLASS = //')
@@ -66,6 +72,7 @@ for launch in "murvane Desktop Entry" "telvask Desktop Action second-form"; do
   [ "$icon" = "$(installed_icon "$installed" "$size")" ] ||
     fail "the window of $name does not show $program's $size px icon"
   kill "$program_pid"
+  await_exit "$program_pid" 5
   launched+=("$name (class $wanted, its $size px icon)")
 done
 echo "started from their menu entries ($desktop): ${launched[*]}"
