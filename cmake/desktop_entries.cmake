@@ -1,42 +1,63 @@
-# Run by `cmake --install` (see install.cmake): writes the menu entry of every executable from one
-# template, its Exec naming the executable where it is installed, and installs the entries.
-# Inputs: programs, template, entry_dir (where to write them), bindir, datadir.
-set(murvane_comment "Slow growth: random walkers stick to a cluster one at a time")
-set(ostrel_comment "Quick growth: a cluster grows ring by ring around its seed")
-set(daskir_comment "Impact growth: particles fly in straight lines until they hit the cluster")
-set(telvask_comment "Mass growth: a wandering cluster absorbs the particles it runs into")
-set(growth_comment "Random growth: rows of cells grow down the screen, in a cell size you choose")
+# Run by `cmake --install` (see install.cmake): writes the menu entry of every program from one
+# template, its Exec naming the first form's executable where it is installed and its action the
+# second form's, and installs the entries.
+# Inputs: programs, program_table, entry_prefix, template, entry_dir (where to write them), bindir,
+# datadir.
+# What each entry says of its program besides its line in programs.tsv (its Comment): a generic
+# name and words to find it by.
+set(murvane_generic_name "Random walker growth")
+set(murvane_keywords "random walk;walker;lattice;")
+set(ostrel_generic_name "Ring sweep growth")
+set(ostrel_keywords "ring;sweep;grid;colours;")
+set(daskir_generic_name "Impact growth")
+set(daskir_keywords "impact;ballistic;particles;")
+set(telvask_generic_name "Migrating cluster growth")
+set(telvask_keywords "migration;absorption;mass;particles;")
+set(growth_generic_name "Random row growth")
+set(growth_keywords "rows;cell size;cells;")
+set(common_keywords "fractal;diffusion-limited aggregation;DLA;cluster;")
 
+include("${CMAKE_CURRENT_LIST_DIR}/program_lines.cmake")
 # A relative prefix is taken from the folder cmake --install runs in (the current source folder
 # of the install script).
 cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX NORMALIZE OUTPUT_VARIABLE prefix)
 cmake_path(ABSOLUTE_PATH bindir BASE_DIRECTORY "${prefix}" NORMALIZE OUTPUT_VARIABLE bin)
 cmake_path(ABSOLUTE_PATH datadir BASE_DIRECTORY "${prefix}" NORMALIZE OUTPUT_VARIABLE data)
+# Installs to other places at the same time (a package being made) write entries of their own.
+string(SHA1 destination "${prefix} $ENV{DESTDIR}")
+string(APPEND entry_dir "/${destination}")
+
+# The Exec value that runs the installed executable: its path quoted as one argument (it may hold
+# spaces), then escaped as a string value.
+function(exec_of exe out)
+  set(path "${bin}/${exe}")
+  foreach(special "\\" "\"" "`" "$")
+    string(REPLACE "${special}" "\\${special}" path "${path}")
+  endforeach()
+  string(REPLACE "%" "%%" path "${path}")
+  string(REPLACE "\\" "\\\\" path "${path}")
+  set(${out} "\"${path}\"" PARENT_SCOPE)
+endfunction()
+
 set(entries)
 foreach(program IN LISTS programs)
-  if(NOT DEFINED ${program}_comment)
-    message(FATAL_ERROR "no menu comment for ${program} in ${CMAKE_CURRENT_LIST_FILE}")
-  endif()
-  set(entry_comment "${${program}_comment}")
-  set(entry_icon fractals-${program})
+  foreach(field line generic_name keywords)
+    if(NOT DEFINED ${program}_${field})
+      message(FATAL_ERROR "no ${field} for ${program} in ${program_table} or "
+                          "${CMAKE_CURRENT_LIST_FILE}")
+    endif()
+  endforeach()
   string(SUBSTRING ${program} 0 1 initial)
   string(TOUPPER ${initial} initial)
   string(SUBSTRING ${program} 1 -1 rest)
-  foreach(exe IN ITEMS ${program} ${program}-2)
-    set(entry_name "${initial}${rest}")
-    if(NOT exe STREQUAL program)
-      string(APPEND entry_name " (second form)")
-    endif()
-    # The path quoted as one argument (it may hold spaces), then escaped as a string value.
-    set(path "${bin}/${exe}")
-    foreach(special "\\" "\"" "`" "$")
-      string(REPLACE "${special}" "\\${special}" path "${path}")
-    endforeach()
-    string(REPLACE "%" "%%" path "${path}")
-    string(REPLACE "\\" "\\\\" path "${path}")
-    set(entry_exec "\"${path}\"")
-    configure_file(${template} ${entry_dir}/fractals-${exe}.desktop @ONLY)
-    list(APPEND entries ${entry_dir}/fractals-${exe}.desktop)
-  endforeach()
+  set(entry_name "${initial}${rest}")
+  set(entry_generic_name "${${program}_generic_name}")
+  set(entry_comment "${${program}_line}")
+  set(entry_keywords "${${program}_keywords}${common_keywords}")
+  set(entry_id "${entry_prefix}${program}")
+  exec_of(${program} entry_exec)
+  exec_of(${program}-2 entry_second_exec)
+  configure_file("${template}" "${entry_dir}/${entry_id}.desktop" @ONLY)
+  list(APPEND entries "${entry_dir}/${entry_id}.desktop")
 endforeach()
 file(INSTALL ${entries} DESTINATION "${data}/applications")

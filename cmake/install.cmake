@@ -1,44 +1,108 @@
-# `cmake --install build --prefix DIR` installs like any Linux program: the executables and the
-# headless runner in bin/, a menu entry for each executable with its program's icon, and the
-# manual page in section 6, which `man NAME` finds under every executable's name.
+# `cmake --install build --prefix DIR` installs like any Linux program, and the package
+# (cmake/package.cmake) holds the same files under /usr: the executables and the headless runner
+# in bin/ (games/ under /usr and /usr/local, as Debian keeps games), a menu entry for each
+# program with its icons, the metainfo that a software centre shows, the manual page in section 6
+# under every executable's name, and the README with its pictures, the copyright and the
+# changelog in the documentation folder.
 include(GNUInstallDirs)
 
 set(executables)
 foreach(program IN LISTS FRACTAL_PROGRAMS)
   list(APPEND executables ${program} ${program}-2)
 endforeach()
-install(TARGETS ${executables} headless)
+# Where the executables go is known only once the prefix is: /usr/games and /usr/local/games are
+# on everyone's PATH, a games/ folder under another prefix (~/.local) is on none.
+install(CODE "
+  cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX NORMALIZE OUTPUT_VARIABLE prefix)
+  if(prefix MATCHES [[^/usr(/local)?/?$]])
+    set(fractals_bindir games)
+  else()
+    set(fractals_bindir [[${CMAKE_INSTALL_BINDIR}]])
+  endif()")
+install(TARGETS ${executables} headless DESTINATION "\${fractals_bindir}")
 
-# Icons, made at build time from the programs' pictures in docs/.
-set(icon_size 128)
-add_executable(make_icon ${CMAKE_SOURCE_DIR}/share/make_icon.cpp)
-target_link_libraries(make_icon PRIVATE PNG::PNG)
-set_target_properties(make_icon PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/share)
-set(icons)
-foreach(program IN LISTS FRACTAL_PROGRAMS)
-  set(icon ${CMAKE_BINARY_DIR}/share/icons/fractals-${program}.png)
-  add_custom_command(OUTPUT ${icon}
-    COMMAND make_icon ${CMAKE_SOURCE_DIR}/docs/${program}.png ${icon_size} ${icon}
-    DEPENDS make_icon ${CMAKE_SOURCE_DIR}/docs/${program}.png VERBATIM)
-  list(APPEND icons ${icon})
-endforeach()
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/share/icons)
-add_custom_target(icons ALL DEPENDS ${icons})
-install(FILES ${icons}
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${icon_size}x${icon_size}/apps)
-
-# The manual page, and under each executable's name a page that sources it.
-install(FILES ${CMAKE_SOURCE_DIR}/share/fractals.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-foreach(exe IN LISTS executables ITEMS headless)
-  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/share/man6/${exe}.6 CONTENT ".so man6/fractals.6\n")
-  install(FILES ${CMAKE_BINARY_DIR}/share/man6/${exe}.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+foreach(size IN LISTS FRACTALS_ICON_SIZES)
+  foreach(program IN LISTS FRACTAL_PROGRAMS)
+    install(FILES ${icon_dir}/${size}x${size}/${FRACTAL_ENTRY_PREFIX}${program}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  endforeach()
 endforeach()
 
 # The menu entries name the installed executables, so they are written when the prefix is known.
 install(CODE "
   set(programs [[${FRACTAL_PROGRAMS}]])
+  set(program_table [[${CMAKE_SOURCE_DIR}/programs.tsv]])
+  set(entry_prefix [[${FRACTAL_ENTRY_PREFIX}]])
   set(template [[${CMAKE_SOURCE_DIR}/share/fractal.desktop.in]])
   set(entry_dir [[${CMAKE_BINARY_DIR}/share/applications]])
-  set(bindir [[${CMAKE_INSTALL_BINDIR}]])
+  set(bindir \"\${fractals_bindir}\")
   set(datadir [[${CMAKE_INSTALL_DATADIR}]])
   include([[${CMAKE_CURRENT_LIST_DIR}/desktop_entries.cmake]])")
+
+# The manual page names the folder of the README, so it too is written then; under each
+# executable's name a link to it.
+set(page_dir ${CMAKE_BINARY_DIR}/share/man6)
+file(MAKE_DIRECTORY ${page_dir})
+foreach(exe IN LISTS executables ITEMS headless)
+  file(CREATE_LINK fractals.6.gz ${page_dir}/${exe}.6.gz SYMBOLIC)
+endforeach()
+install(CODE "
+  set(page [[${CMAKE_SOURCE_DIR}/share/fractals.6.in]])
+  set(page_dir [[${page_dir}]])
+  set(links [[${executables};headless]])
+  set(version [[${PROJECT_VERSION}]])
+  set(date [[${FRACTALS_RELEASE_DATE}]])
+  set(mandir [[${CMAKE_INSTALL_MANDIR}]])
+  set(docdir [[${CMAKE_INSTALL_DOCDIR}]])
+  include([[${CMAKE_CURRENT_LIST_DIR}/manual_page.cmake]])")
+
+# The software centre's entry. Its screenshots are the programs' pictures on the published site
+# (the page's build, ./fractals web --out DIR), which is the project's home page.
+set(FRACTALS_APP_ID example.fractals.Fractals)
+set(FRACTALS_SITE_URL "https://fractals.example/" CACHE STRING
+    "Where the site is published: the home page and the screenshots of the metainfo")
+set(FRACTALS_LICENSE LicenseRef-proprietary)  # as share/copyright says
+set(program_table ${CMAKE_SOURCE_DIR}/programs.tsv)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${program_table})
+include(cmake/program_lines.cmake)
+set(programs_xml "")
+set(launchables_xml "")
+set(binaries_xml "")
+set(screenshots_xml "")
+set(screenshot_type default)
+foreach(program IN LISTS FRACTAL_PROGRAMS)
+  set(line "${${program}_line}")
+  foreach(special "&:&amp;" "<:&lt;" ">:&gt;")
+    string(REPLACE ":" ";" pair "${special}")
+    list(GET pair 0 from)
+    list(GET pair 1 to)
+    string(REPLACE "${from}" "${to}" line "${line}")
+  endforeach()
+  string(SUBSTRING "${line}" 0 1 initial)
+  string(TOLOWER "${initial}" initial)
+  string(SUBSTRING "${line}" 1 -1 rest)
+  string(APPEND programs_xml "      <li>${program}, ${initial}${rest}.</li>\n")
+  set(entry ${FRACTAL_ENTRY_PREFIX}${program}.desktop)
+  string(APPEND launchables_xml "  <launchable type=\"desktop-id\">${entry}</launchable>\n")
+  string(APPEND binaries_xml "    <binary>${program}</binary>\n    <binary>${program}-2</binary>\n")
+  string(APPEND screenshots_xml "    <screenshot type=\"${screenshot_type}\">\n"
+         "      <caption>${line}</caption>\n"
+         "      <image>${FRACTALS_SITE_URL}pictures/${program}.png</image>\n    </screenshot>\n")
+  set(screenshot_type extra)
+endforeach()
+string(APPEND binaries_xml "    <binary>headless</binary>\n")
+set(metainfo ${CMAKE_BINARY_DIR}/share/${FRACTALS_APP_ID}.metainfo.xml)
+configure_file(${CMAKE_SOURCE_DIR}/share/fractals.metainfo.xml.in ${metainfo} @ONLY)
+install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The documentation: the README with the pictures it shows, the copyright and the changelog,
+# compressed as Debian keeps it.
+set(changelog ${CMAKE_BINARY_DIR}/share/changelog.gz)
+add_custom_command(OUTPUT ${changelog}
+  COMMAND ${CMAKE_COMMAND} -E copy ${FRACTALS_CHANGELOG} ${CMAKE_BINARY_DIR}/share/changelog
+  COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/share/changelog
+  DEPENDS ${FRACTALS_CHANGELOG} VERBATIM)
+add_custom_target(changelog ALL DEPENDS ${changelog})
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/share/copyright ${changelog}
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)

@@ -1,11 +1,16 @@
-// Makes a program's menu icon from its picture: the square around its cluster on the black
-// screen, with a small margin, shrunk to SIZE x SIZE by averaging the pixels under each icon pixel.
-// usage: make_icon PICTURE.png SIZE ICON.png
+// Makes a program's icon from its picture: the square around its cluster on the black screen,
+// with a small margin, shrunk to SIZE x SIZE by averaging the pixels under each icon pixel. With
+// ZOOM, an icon pixel spans at most ZOOM picture pixels across, so that a cluster's fine strokes
+// still show in small icons: there the square closes in on the cluster's middle. Rows above
+// BELOW are not part of the drawing (a text line at the top). ICON.cpp writes the pixels as the
+// window's icon, compiled in.
+// usage: make_icon [--zoom ZOOM] [--below BELOW] PICTURE.png SIZE ICON.png|ICON.cpp
 #include <png.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -14,10 +19,12 @@ namespace {
 struct Picture {
   int width = 0;
   int height = 0;
+  int below = 0;              // the first row of the drawing
   std::vector<png_byte> rgb;  // rows of red, green, blue bytes
 
   const png_byte* at(int x, int y) const {
-    return &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+    static constexpr png_byte black[3] = {0, 0, 0};
+    return y < below ? black : &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
   }
   bool drawn(int x, int y) const {
     const png_byte* p = at(x, y);
@@ -48,8 +55,9 @@ struct Square {
 // The square around the largest piece of the drawing, pieces less than a block apart counting as
 // one, so that a lone particle far from the cluster does not push the cluster into a corner of the
 // icon, with a margin of a sixteenth on each side. Parts of it beyond the picture count as black.
-// A blank picture gives a square around all of it.
-Square around_drawing(const Picture& picture) {
+// A blank picture gives a square around all of it. A square wider than `most` closes in to that
+// side around the piece's centre of mass, staying within the square around the piece.
+Square around_drawing(const Picture& picture, int most) {
   constexpr int block = 16;
   const int columns = (picture.width + block - 1) / block;
   const int rows = (picture.height + block - 1) / block;
@@ -81,6 +89,8 @@ Square around_drawing(const Picture& picture) {
     }
   }
   int left = 0, right = picture.width - 1, top = 0, bottom = picture.height - 1;
+  double mass_x = 0, mass_y = 0;
+  long mass = 0;
   if (!piece_pixels.empty()) {
     const int largest = static_cast<int>(
         std::max_element(piece_pixels.begin(), piece_pixels.end()) - piece_pixels.begin());
@@ -90,12 +100,20 @@ Square around_drawing(const Picture& picture) {
         if (!picture.drawn(x, y) || piece[block_of(x, y)] != largest) continue;
         left = std::min(left, x), right = std::max(right, x);
         top = std::min(top, y), bottom = std::max(bottom, y);
+        mass_x += x, mass_y += y, ++mass;
       }
     }
   }
   const int extent = std::max(right - left + 1, bottom - top + 1);
   const int side = extent + extent / 8;
-  return {(left + right + 1 - side) / 2, (top + bottom + 1 - side) / 2, side};
+  const Square whole{(left + right + 1 - side) / 2, (top + bottom + 1 - side) / 2, side};
+  if (side <= most || mass == 0) return whole;
+  // The closer square's top left, centred on the mass, kept within the whole square.
+  auto start = [&](double centre, int whole_start) {
+    const int at = static_cast<int>(centre + 0.5) - most / 2;
+    return std::clamp(at, whole_start, whole_start + whole.side - most);
+  };
+  return {start(mass_x / mass, whole.left), start(mass_y / mass, whole.top), most};
 }
 
 // Each icon pixel is the average of the picture's pixels under it, each weighed by how much of it
@@ -125,21 +143,54 @@ std::vector<png_byte> shrink(const Picture& picture, Square square, int size) {
   }
   return icon;
 }
-}  // namespace
 
-int main(int argc, char** argv) {
-  if (argc != 4) return fail("usage: make_icon PICTURE.png SIZE ICON.png");
-  const int size = std::atoi(argv[2]);
-  if (size < 1 || size > 1024) return fail(std::string("bad SIZE ") + argv[2]);
-  Picture picture;
-  if (!read_picture(argv[1], picture)) return fail(std::string("cannot read ") + argv[1]);
-  std::vector<png_byte> icon = shrink(picture, around_drawing(picture), size);
+bool write_png(const std::string& path, const std::vector<png_byte>& icon, int size) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = image.height = static_cast<png_uint_32>(size);
   image.format = PNG_FORMAT_RGB;
-  if (!png_image_write_to_file(&image, argv[3], 0, icon.data(), 0, nullptr)) {
-    return fail(std::string("cannot write ") + argv[3]);
+  return png_image_write_to_file(&image, path.c_str(), 0, icon.data(), 0, nullptr) != 0;
+}
+
+// The window's icon as C++: the executable carries it, reading no file.
+bool write_source(const std::string& path, const std::vector<png_byte>& icon, int size) {
+  std::ofstream out(path);
+  out << "// Made by make_icon.\n#include \"platform/window/window_icon.h\"\n\n"
+      << "namespace {\nconstexpr std::uint8_t pixels[] = {";
+  for (std::size_t i = 0; i < icon.size(); ++i) {
+    out << (i % 16 ? " " : "\n    ") << static_cast<int>(icon[i]) << ',';
+  }
+  out << "\n};\n}  // namespace\n\nextern const WindowIcon program_icon{" << size << ", pixels};\n";
+  return static_cast<bool>(out.flush());
+}
+
+const char* const usage = "usage: make_icon [--zoom ZOOM] [--below BELOW] PICTURE.png SIZE ICON";
+}  // namespace
+
+int main(int argc, char** argv) {
+  int zoom = 0;  // no closer square
+  Picture picture;
+  int at = 1;
+  for (; at + 1 < argc && std::string(argv[at]).starts_with("--"); at += 2) {
+    const std::string option = argv[at];
+    const int value = std::atoi(argv[at + 1]);
+    if (option == "--zoom" && value >= 1) {
+      zoom = value;
+    } else if (option == "--below" && value >= 0) {
+      picture.below = value;
+    } else {
+      return fail(usage);
+    }
+  }
+  if (argc - at != 3) return fail(usage);
+  const int size = std::atoi(argv[at + 1]);
+  if (size < 1 || size > 1024) return fail(std::string("bad SIZE ") + argv[at + 1]);
+  if (!read_picture(argv[at], picture)) return fail(std::string("cannot read ") + argv[at]);
+  const std::vector<png_byte> icon = shrink(
+      picture, around_drawing(picture, zoom ? size * zoom : picture.width + picture.height), size);
+  const std::string path = argv[at + 2];
+  if (!(path.ends_with(".cpp") ? write_source(path, icon, size) : write_png(path, icon, size))) {
+    return fail("cannot write " + path);
   }
   return 0;
 }

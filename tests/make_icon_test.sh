@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The icon maker on small pictures: the cluster fills the icon, centred, and a lone particle far
-# from it is left out; a blank picture gives a black icon; a picture it cannot read is one line
-# on stderr and status 1, with no icon written.
+# from it is left out; a small icon with a zoom closes in on the cluster's mass; rows above
+# --below are left out; a blank picture gives a black icon; a picture it cannot read is one line
+# on stderr and status 1, with no icon written; so is a bad option.
 # usage: make_icon_test.sh MAKE_ICON
 set -euo pipefail
 make_icon=$(readlink -f "$1")
@@ -34,6 +35,35 @@ reddish=$(convert icon.png txt:- | awk '/^[0-9]/ { h = $3; if (substr(h, 2, 2) >
   END { print n + 0 }')
 [ "$reddish" = 0 ] || fail "the far particle shows in $reddish pixels of the icon"
 
+# A wide thin bar with a tall block at its right end: with at most 2 picture pixels an icon
+# pixel, a 16 px icon shows the 32 pixels around the mass (all within the block); without, the
+# whole bar with black around it.
+convert -size 640x480 xc:black -fill '#00AAAA' -draw 'rectangle 100,200 539,209' \
+  -draw 'rectangle 440,110 539,309' bar.png
+"$make_icon" --zoom 2 bar.png 16 close.png
+"$make_icon" bar.png 16 whole.png
+green() { convert "$1" -channel G -separate -format "%[fx:$2]" info:; }
+[ "$(green close.png 'minima > 0.3')" = 1 ] ||
+  fail "the zoomed icon is not all cluster: $(convert close.png -trim -format '%wx%h%X%Y' info:)"
+[ "$(green whole.png minima)" = 0 ] &&
+  [ "$(convert whole.png -trim -format '%w' info:)" = 16 ] ||
+  fail "the whole bar shows as $(convert whole.png -trim -format '%wx%h%X%Y' info:)"
+# A white text line on the top row above a cyan cluster: --below 16 leaves it out of the icon
+# (cyan has no red).
+convert -size 640x480 xc:black -fill white -draw 'rectangle 0,2 300,10' -fill '#00AAAA' \
+  -draw 'rectangle 100,12 299,200' texted.png
+for below in 0 16; do
+  "$make_icon" --below "$below" texted.png 32 texted_icon.png
+  red=$(convert texted_icon.png -channel R -separate -format '%[fx:maxima > 0.1]' info:)
+  [ "$red" = $((below == 0)) ] ||
+    fail "with --below $below the text line is $([ "$red" = 1 ] || echo "not ")in the icon"
+done
+
+status=0
+"$make_icon" --zoom 0 bar.png 16 bad_zoom.png 2>stderr || status=$?
+[ "$status" = 1 ] && grep -q '^make_icon: usage' stderr && [ ! -e bad_zoom.png ] ||
+  fail "--zoom 0 gives status $status and: $(cat stderr)"
+
 convert -size 640x480 xc:black blank.png
 "$make_icon" blank.png 48 blank_icon.png
 [ "$(convert blank_icon.png -format '%wx%h %[fx:maxima]' info:)" = "48x48 0" ] ||
@@ -47,5 +77,6 @@ echo "not a picture" >bad.png
 [ ! -e bad_icon.png ] || fail "an unreadable picture left an icon"
 
 [ "$failures" = 0 ] || exit 1
-echo "icons: the cluster fills the icon, centred, without the far particle; blank stays black;" \
+echo "icons: the cluster fills the icon, centred, without the far particle; a zoom closes in on its" \
+  "mass; rows above --below are left out; blank stays black;" \
   "an unreadable picture is refused"

@@ -70,6 +70,10 @@ int main(int argc, char** argv) {
               << "NAME is one of: " << executable_names() << '\n';
     return status_ended;
   }
+  if (options.version) {
+    std::cout << "headless (fractals) " << FRACTALS_VERSION << '\n';
+    return status_ended;
+  }
 #if !HEADLESS_PICTURES
   if (options.png || options.gif) {
     return fail("--png and --gif are not in this build (the browser build's runner)");

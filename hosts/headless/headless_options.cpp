@@ -81,6 +81,10 @@ HeadlessOptions parse_headless_options(const std::vector<std::string>& args) {
       o.help = true;
       return o;
     }
+    if (a == "--version") {
+      o.version = true;
+      return o;
+    }
     if (!a.starts_with("--")) {
       if (named) throw std::invalid_argument("more than one NAME: \"" + a + "\"");
       o.name = a;

@@ -26,11 +26,13 @@ struct HeadlessOptions {
   std::optional<std::string> stats;  // the growth's figures as CSV, or "-": a summary on stdout
   double gif_speed = 1;              // how many times faster the recording plays than the window
   bool help = false;                 // --help or -h: print the usage and run nothing
+  bool version = false;              // --version: print the version and run nothing
 };
 
 inline constexpr const char* headless_usage =
     "usage: headless NAME [--seed N] [--random FILE] [--keys SCRIPT] [--press N:SCRIPT]... "
-    "[--trace FILE] [--png FILE] [--gif FILE [--gif-speed X]] [--stats FILE] [--max-ops N]";
+    "[--trace FILE] [--png FILE] [--gif FILE [--gif-speed X]] [--stats FILE] [--max-ops N] | "
+    "--version";
 
 // The usage and what each option does, for --help.
 inline constexpr const char* headless_help =
@@ -47,11 +49,12 @@ inline constexpr const char* headless_help =
     "                    radius from the seed) or per grown row, then the fractal dimension by\n"
     "                    mass-radius and box counting (- prints a summary on standard output)\n"
     "  --max-ops N       stop after N operations\n"
+    "  --version         print the version of the collection\n"
     "A SCRIPT types each character; {enter} {esc} {tab} {backspace} {up} {down} {left} {right}\n"
     "{home} {end} {pgup} {pgdn} {ins} {del} {f1}..{f12} name keys, {shift} {ctrl} {alt} press a\n"
     "modifier alone and {{ types {.\n"
     "Exit status: 0 ended, 3 blocked waiting for a key, 4 at the --max-ops limit, 2 bad usage.";
 
-// Throws std::invalid_argument with a one-line reason. With --help or -h anywhere before a fault,
-// returns at once with `help` set.
+// Throws std::invalid_argument with a one-line reason. With --help or -h (or --version) anywhere
+// before a fault, returns at once with `help` (or `version`) set.
 HeadlessOptions parse_headless_options(const std::vector<std::string>& args);

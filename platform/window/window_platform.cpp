@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -85,10 +86,18 @@ bool next_event(SDL_Event& event, int timeout_ms) {
 }
 }  // namespace
 
-WindowPlatform::WindowPlatform(const std::string& title) : shown_(screen_width * screen_height) {
+WindowPlatform::WindowPlatform(const WindowIdentity& identity)
+    : shown_(screen_width * screen_height) {
   start_pace(Clock::now());
   const LibraryNoiseOff quiet;
   prepare_x11_watch();
+  // SDL names the window's class on X, and its application id on Wayland, after these as its
+  // video starts; a class that the user chose stays.
+  if (!identity.window_class.empty()) {
+    for (const char* name : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
+      setenv(name, identity.window_class.c_str(), 0);
+    }
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   }
@@ -100,7 +109,7 @@ WindowPlatform::WindowPlatform(const std::string& title) : shown_(screen_width *
   // costs several cores where that is software (llvmpipe, as on virtual displays).
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   const int scale = whole_scale();
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  window_ = SDL_CreateWindow(identity.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              screen_width * scale, screen_height * scale, SDL_WINDOW_RESIZABLE);
   if (!window_ || !fit_to_window()) {
     const std::string reason = std::string("cannot open a window: ") + SDL_GetError();
@@ -110,6 +119,7 @@ WindowPlatform::WindowPlatform(const std::string& title) : shown_(screen_width *
   }
   // Smaller, the picture would lose strokes of its letters; window managers keep to this.
   SDL_SetWindowMinimumSize(window_, screen_width, screen_height);
+  show_icon(identity.icon);
   watch_x11_window(window_);
   open_audio();
   last_pump_ = Clock::now();
@@ -117,6 +127,16 @@ WindowPlatform::WindowPlatform(const std::string& title) : shown_(screen_width *
 
 WindowPlatform::~WindowPlatform() {
   close();
+}
+
+void WindowPlatform::show_icon(const WindowIcon& icon) {
+  if (icon.rgb.size() != static_cast<std::size_t>(icon.size) * icon.size * 3) return;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.rgb.data()), icon.size,
+                                         icon.size, 24, icon.size * 3, SDL_PIXELFORMAT_RGB24);
+  if (!surface) return;                 // a window without an icon still works
+  SDL_SetWindowIcon(window_, surface);  // SDL keeps a copy
+  SDL_FreeSurface(surface);
 }
 
 void WindowPlatform::open_audio() {

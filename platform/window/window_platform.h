@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "window_icon.h"
 
 // The real window: SDL2 video, keyboard and audio. Drawing is paced like a display that fills
 // 1,000,000 pixels a second; every wait blocks in the event loop.
@@ -16,7 +17,7 @@ class WindowPlatform : public Platform {
  public:
   // Throws std::runtime_error with a one-line reason when no window can be opened. Without an
   // audio device the window works silently, with the same timing.
-  explicit WindowPlatform(const std::string& title);
+  explicit WindowPlatform(const WindowIdentity& identity);
   ~WindowPlatform() override;
   WindowPlatform(const WindowPlatform&) = delete;
   WindowPlatform& operator=(const WindowPlatform&) = delete;
@@ -37,6 +38,7 @@ class WindowPlatform : public Platform {
   void present();
   bool fit_to_window();
   void open_audio();
+  void show_icon(const WindowIcon& icon);
 
   SDL_Window* window_ = nullptr;
   SDL_Surface* frame_ = nullptr;             // the window's picture, in a format of our own

@@ -11,7 +11,7 @@
 
 int main() {
   try {
-    WindowPlatform window("window_keys");
+    WindowPlatform window({"window_keys", "", {}});
     ConsoleServices console(first_form, window);
     console.open_screen();
     for (;;) {

@@ -77,13 +77,17 @@ TEST(HeadlessOptions, ReadsEveryFlag) {
   EXPECT_EQ(o.gif, "r.gif");
   EXPECT_EQ(o.gif_speed, 2.5);
   EXPECT_FALSE(o.help);
+  EXPECT_FALSE(o.version);
 }
 
-TEST(HeadlessOptions, HelpWinsOverWhatFollows) {
+TEST(HeadlessOptions, HelpAndVersionWinOverWhatFollows) {
   for (const char* flag : {"--help", "-h"}) {
     EXPECT_TRUE(parse_headless_options({"murvane", flag, "--bogus"}).help) << flag;
     EXPECT_TRUE(parse_headless_options({flag}).help) << flag;
   }
+  EXPECT_TRUE(parse_headless_options({"murvane", "--version", "--bogus"}).version);
+  EXPECT_TRUE(parse_headless_options({"--version"}).version);
+  EXPECT_FALSE(parse_headless_options({"--version"}).help);
 }
 
 TEST(HeadlessOptions, RefusesBadUsage) {
