@@ -1,7 +1,7 @@
 # Run by `cmake --install` (see install.cmake): writes the menu entry of every program from one
 # template, its Exec naming the first form's executable where it is installed and its action the
 # second form's, and installs the entries.
-# Inputs: programs, program_table, entry_prefix, template, entry_dir (where to write them), bindir,
+# Inputs: programs, programs_table, entry_prefix, template, entry_dir (where to write them), bindir,
 # datadir.
 # What each entry says of its program besides its line in programs.tsv (its Comment): a generic
 # name and words to find it by.
@@ -17,7 +17,7 @@ set(growth_generic_name "Random row growth")
 set(growth_keywords "rows;cell size;cells;")
 set(common_keywords "fractal;diffusion-limited aggregation;DLA;cluster;")
 
-include("${CMAKE_CURRENT_LIST_DIR}/program_lines.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/programs.cmake")
 # A relative prefix is taken from the folder cmake --install runs in (the current source folder
 # of the install script).
 cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX NORMALIZE OUTPUT_VARIABLE prefix)
@@ -43,7 +43,7 @@ set(entries)
 foreach(program IN LISTS programs)
   foreach(field line generic_name keywords)
     if(NOT DEFINED ${program}_${field})
-      message(FATAL_ERROR "no ${field} for ${program} in ${program_table} or "
+      message(FATAL_ERROR "no ${field} for ${program} in ${programs_table} or "
                           "${CMAKE_CURRENT_LIST_FILE}")
     endif()
   endforeach()

@@ -31,7 +31,7 @@ endforeach()
 # The menu entries name the installed executables, so they are written when the prefix is known.
 install(CODE "
   set(programs [[${FRACTAL_PROGRAMS}]])
-  set(program_table [[${CMAKE_SOURCE_DIR}/programs.tsv]])
+  set(programs_table [[${programs_table}]])
   set(entry_prefix [[${FRACTAL_ENTRY_PREFIX}]])
   set(template [[${CMAKE_SOURCE_DIR}/share/fractal.desktop.in]])
   set(entry_dir [[${CMAKE_BINARY_DIR}/share/applications]])
@@ -62,9 +62,6 @@ set(FRACTALS_APP_ID example.fractals.Fractals)
 set(FRACTALS_SITE_URL "https://fractals.example/" CACHE STRING
     "Where the site is published: the home page and the screenshots of the metainfo")
 set(FRACTALS_LICENSE LicenseRef-proprietary)  # as share/copyright says
-set(program_table ${CMAKE_SOURCE_DIR}/programs.tsv)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${program_table})
-include(cmake/program_lines.cmake)
 set(programs_xml "")
 set(launchables_xml "")
 set(binaries_xml "")
