@@ -8,8 +8,9 @@
 // The page's side, in web_platform.js. The functions that wait suspend the program.
 extern "C" {
 void web_open(const std::uint32_t* palette, int width, int height);
-void web_changed(const std::uint8_t* pixels);
-void web_show_now(const std::uint8_t* pixels);
+double web_now();
+void web_changed(const std::uint8_t* pixels, const std::uint8_t* text);
+void web_show_now(const std::uint8_t* pixels, const std::uint8_t* text);
 int web_take_key(char* event, int size);
 void web_await_key_down();
 void web_sleep(double milliseconds);
@@ -29,8 +30,15 @@ constexpr int checks_between_clock_reads = 64;
 static_assert(sizeof(Tone) == 2 * sizeof(double), "web_platform.js reads tones as two doubles");
 }  // namespace
 
+// The page's clock, which stands still while the page is hidden: a run paused so goes on at
+// the same pace, neither skipping nor rushing what it missed.
+WebPlatform::Clock::time_point WebPlatform::now() {
+  return Clock::time_point(std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double, std::milli>(web_now())));
+}
+
 WebPlatform::WebPlatform(bool paced)
-    : paced_(paced), pace_(Clock::now()), last_turn_(Clock::now()) {
+    : paced_(paced), pace_(now()), last_turn_(now()) {
   web_open(vga_palette.data(), screen_width, screen_height);
 }
 
@@ -48,13 +56,13 @@ void WebPlatform::give_browser_a_turn_when_due() {
   // The clock costs more than a small box: read it only at every so many checks.
   if (--checks_until_clock_ > 0) return;
   checks_until_clock_ = checks_between_clock_reads;
-  if (Clock::now() - last_turn_ < longest_turn) return;
+  if (now() - last_turn_ < longest_turn) return;
   web_yield();
   had_turn();
 }
 
 void WebPlatform::had_turn() {
-  last_turn_ = Clock::now();
+  last_turn_ = now();
   frame_asked_ = false;
 }
 
@@ -74,25 +82,25 @@ void WebPlatform::await_key_down() {
 }
 
 void WebPlatform::changed(const Screen& screen) {
-  if (!frame_asked_) web_changed(screen.pixels().data());  // asks once until the browser's turn
+  if (!frame_asked_) web_changed(screen.pixels().data(), screen.text().data());  // asks once until the browser's turn
   frame_asked_ = true;
   give_browser_a_turn_when_due();
 }
 
 void WebPlatform::show_now(const Screen& screen) {
-  web_show_now(screen.pixels().data());
+  web_show_now(screen.pixels().data(), screen.text().data());
 }
 
 void WebPlatform::wait_until(Clock::time_point deadline) {
-  for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
-    web_sleep(std::chrono::duration<double, std::milli>(deadline - now).count());
+  for (auto at = now(); at < deadline; at = now()) {
+    web_sleep(std::chrono::duration<double, std::milli>(deadline - at).count());
   }
   had_turn();
 }
 
 void WebPlatform::drawn(long pixels) {
   if (!paced_) return;
-  if (const auto deadline = pace_.drawn(pixels, Clock::now())) wait_until(*deadline);
+  if (const auto deadline = pace_.drawn(pixels, now())) wait_until(*deadline);
 }
 
 void WebPlatform::sound(std::span<const Tone> tones) {
@@ -101,7 +109,7 @@ void WebPlatform::sound(std::span<const Tone> tones) {
 }
 
 void WebPlatform::pause(double seconds) {
-  wait_until(Clock::now() + Pace::duration_of(seconds));
+  wait_until(now() + Pace::duration_of(seconds));
 }
 
 std::uint32_t WebPlatform::clock_seed() {

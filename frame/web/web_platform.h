@@ -5,9 +5,9 @@
 #include "frame/pace.h"
 #include "frame/platform.h"
 
-// The browser page: a canvas drawn from the screen at the display's refresh, the page's key
-// events, WebAudio square waves and the page's clock, through the functions of
-// web_platform.js. Drawing is paced as in the window. Every wait suspends the program
+// The browser page: a canvas drawn from the screen at the display's refresh, the keys the page
+// hands on, WebAudio square waves and the page's clock, through the functions of
+// web_platform.js. The page's clock stops while the page is hidden, and so does the run. Drawing is paced as in the window. Every wait suspends the program
 // (Asyncify) and hands the browser its event loop back, using no CPU until the wait is over.
 class WebPlatform : public Platform {
  public:
@@ -29,6 +29,7 @@ class WebPlatform : public Platform {
 
  private:
   using Clock = Pace::Clock;
+  static Clock::time_point now();
 
   void wait_until(Clock::time_point deadline);
   void give_browser_a_turn_when_due();
