@@ -24,7 +24,9 @@ export function routeKeys(runner, { canvas, row, showKeys, firstControl }) {
     if (!running()) return;
     if (pageKeys.includes(event.key)) {
       event.preventDefault();
-      firstControl.focus();
+      // Full screen leaves the controls out of reach: it goes first.
+      const out = document.fullscreenElement ? document.exitFullscreen() : Promise.resolve();
+      out.then(() => firstControl.focus(), () => firstControl.focus());
       say(`${event.key} gave the keys to the page's controls; ${name} has none of them. ` +
           `Click or tap the screen to give them back.`);
       return;
