@@ -26,6 +26,10 @@ using namespace std::chrono_literals;
 // How long the program may run before the browser gets a turn to show a frame and take events.
 constexpr auto longest_turn = 15ms;
 constexpr int checks_between_clock_reads = 64;
+// Each wait costs the page a task of its own and an unwinding and rewinding of the program's
+// stack: a debt shorter than a frame, which the display could not show anyway, is carried on
+// (the pace's deadline is absolute).
+constexpr auto least_page_wait = 16ms;
 
 static_assert(sizeof(Tone) == 2 * sizeof(double), "web_platform.js reads tones as two doubles");
 }  // namespace
@@ -37,8 +41,7 @@ WebPlatform::Clock::time_point WebPlatform::now() {
       std::chrono::duration<double, std::milli>(web_now())));
 }
 
-WebPlatform::WebPlatform(bool paced)
-    : paced_(paced), pace_(now()), last_turn_(now()) {
+WebPlatform::WebPlatform(bool paced) : paced_(paced), pace_(now()), last_turn_(now()) {
   web_open(vga_palette.data(), screen_width, screen_height);
 }
 
@@ -82,7 +85,9 @@ void WebPlatform::await_key_down() {
 }
 
 void WebPlatform::changed(const Screen& screen) {
-  if (!frame_asked_) web_changed(screen.pixels().data(), screen.text().data());  // asks once until the browser's turn
+  if (!frame_asked_)
+    web_changed(screen.pixels().data(),
+                screen.text().data());  // asks once until the browser's turn
   frame_asked_ = true;
   give_browser_a_turn_when_due();
 }
@@ -100,7 +105,9 @@ void WebPlatform::wait_until(Clock::time_point deadline) {
 
 void WebPlatform::drawn(long pixels) {
   if (!paced_) return;
-  if (const auto deadline = pace_.drawn(pixels, now())) wait_until(*deadline);
+  const auto at = now();
+  const auto deadline = pace_.drawn(pixels, at);
+  if (deadline && *deadline - at >= least_page_wait) wait_until(*deadline);
 }
 
 void WebPlatform::sound(std::span<const Tone> tones) {

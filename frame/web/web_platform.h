@@ -7,8 +7,9 @@
 
 // The browser page: a canvas drawn from the screen at the display's refresh, the keys the page
 // hands on, WebAudio square waves and the page's clock, through the functions of
-// web_platform.js. The page's clock stops while the page is hidden, and so does the run. Drawing is paced as in the window. Every wait suspends the program
-// (Asyncify) and hands the browser its event loop back, using no CPU until the wait is over.
+// web_platform.js. The page's clock stops while the page is hidden, and so does the run. Drawing is
+// paced as in the window. Every wait suspends the program (Asyncify) and hands the browser its
+// event loop back, using no CPU until the wait is over.
 class WebPlatform : public Platform {
  public:
   // Unpaced, the program draws as fast as it can, still giving the browser a turn each frame.
