@@ -9,7 +9,8 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const {
-  serveSite, launchChromium, openProgram, waitForGate, startByClick, awaitTitleWait, headlessPicture,
+  serveSite, launchChromium, openProgram, waitForGate, startByClick, awaitTitleWait,
+  headlessPicture,
   awaitScreen,
 } = require('./browser');
 
