@@ -26,10 +26,6 @@ using namespace std::chrono_literals;
 // How long the program may run before the browser gets a turn to show a frame and take events.
 constexpr auto longest_turn = 15ms;
 constexpr int checks_between_clock_reads = 64;
-// Each wait costs the page a task of its own and an unwinding and rewinding of the program's
-// stack: a debt shorter than a frame, which the display could not show anyway, is carried on
-// (the pace's deadline is absolute).
-constexpr auto least_page_wait = 16ms;
 
 static_assert(sizeof(Tone) == 2 * sizeof(double), "web_platform.js reads tones as two doubles");
 }  // namespace
@@ -105,9 +101,7 @@ void WebPlatform::wait_until(Clock::time_point deadline) {
 
 void WebPlatform::drawn(long pixels) {
   if (!paced_) return;
-  const auto at = now();
-  const auto deadline = pace_.drawn(pixels, at);
-  if (deadline && *deadline - at >= least_page_wait) wait_until(*deadline);
+  if (const auto deadline = pace_.drawn(pixels, now())) wait_until(*deadline);
 }
 
 void WebPlatform::sound(std::span<const Tone> tones) {
