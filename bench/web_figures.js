@@ -1,7 +1,9 @@
 // Measures the page in Chromium for web_figures.sh and prints three numbers of milliseconds:
 // an unpaced murvane run with seed 1, from the key that ends its title's wait to its bell, and
 // the time from navigation to the first title frame on the canvas, the gate clicked as soon as
-// it is ready, each the best of 3; then the same murvane run paced.
+// it is ready, each the best of 3; then the same murvane run paced; then the share of a core
+// (in %) that the page's main thread took over that paced run, by Chromium's own count of its
+// tasks' time.
 'use strict';
 const { withSite, openProgram, startByClick, awaitTitleWait } = require('../tests/web/browser');
 
@@ -13,12 +15,19 @@ async function murvaneRun(browser, url, query) {
   const firstFrame = await page.evaluate(
       () => performance.getEntriesByName('fractals-first-frame')[0].startTime);
   await awaitTitleWait(page);
+  const session = await page.context().newCDPSession(page);
+  await session.send('Performance.enable');
+  const taskTime = async () => (await session.send('Performance.getMetrics')).metrics
+      .find((m) => m.name === 'TaskDuration').value;
+  const tasksBefore = await taskTime();
+  const started = Date.now();
   await page.keyboard.press('x');
   await page.waitForSelector('body[data-state="ended"]', { timeout: 60000 });
+  const cpu = (100 * (await taskTime() - tasksBefore)) / ((Date.now() - started) / 1000);
   const run = await page.evaluate(
       () => window.recordedSounds.find((s) => s.hz === 800).startedAt - window.lastKeyAt);
   await page.close();
-  return { run, firstFrame };
+  return { run, firstFrame, cpu };
 }
 
 (async () => {
@@ -29,9 +38,10 @@ async function murvaneRun(browser, url, query) {
       run = Math.min(run, unpaced.run);
       firstFrame = Math.min(firstFrame, unpaced.firstFrame);
     }
-    paced = (await murvaneRun(browser, url, '')).run;
+    paced = await murvaneRun(browser, url, '');
   });
-  console.log(Math.round(run), Math.round(firstFrame), Math.round(paced));
+  console.log(Math.round(run), Math.round(firstFrame), Math.round(paced.run),
+              paced.cpu.toFixed(2));
 })().catch((error) => {
   console.error(error);
   process.exit(1);

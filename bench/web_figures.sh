@@ -2,7 +2,9 @@
 # The browser version's own figures, each beside its target as a ratio: the size of the page and
 # its code as a server sends them compressed, an unpaced murvane run in Chromium against the
 # native headless run of the same seed, the time from navigation to the first title frame, and
-# murvane's paced run against its drawn pixel area at 1,000,000 pixels a second.
+# murvane's paced run against its drawn pixel area at 1,000,000 pixels a second, and the CPU that
+# the page's main thread took over that run against the window process's (FRACTALS_WINDOW_CPU
+# names the file in which window_figures.sh left it).
 # usage: web_figures.sh WEB_BUILD_DIR BIN_DIR FRACTALS_BENCH
 #   (the site is in WEB_BUILD_DIR/site, playwright-core is installed in WEB_BUILD_DIR/playwright;
 #   the benchmark program counts the drawn area)
@@ -18,10 +20,11 @@ export NODE_PATH
 NODE_PATH=$(readlink -f "$node_dir/node_modules")
 
 bytes=0
-for file in index.html page.js style.css fractals.js fractals.wasm; do
-  bytes=$((bytes + $(gzip -9 -c "$site/$file" | wc -c)))
-done
-report "the page and its code, gzip -9 (pictures aside)" \
+# Every file of the site but the pictures and icons.
+while read -r file; do
+  bytes=$((bytes + $(gzip -9 -c "$file" | wc -c)))
+done < <(find "$site" -type f ! -name '*.png')
+report "the page, its code, manifest and worker, gzip -9 (pictures aside)" \
   "$(awk -v b=$bytes 'BEGIN { print b / 1024 }')" KB budget 400 0 1
 
 # The best of 5 wall times of a command, in milliseconds.
@@ -39,7 +42,7 @@ best_ms() {
 }
 native_ms=$(best_ms "$bin/headless" murvane --seed 1 --keys x)
 
-read -r browser_ms first_frame_ms paced_ms < <(FRACTALS_SITE=$site \
+read -r browser_ms first_frame_ms paced_ms page_cpu < <(FRACTALS_SITE=$site \
   FRACTALS_SERVE="$here/../web/serve.sh" node "$here/web_figures.js")
 report "murvane unpaced in Chromium, seed 1, key to bell" "$browser_ms" ms \
   "the native headless run" "$native_ms" 0 2
@@ -50,3 +53,7 @@ report "murvane paced in Chromium, seed 1, key to bell" \
   "$(awk -v t="$paced_ms" 'BEGIN { print t / 1e3 }')" s \
   "its $area drawn pixels at 1,000,000 a second" "$(awk -v a="$area" 'BEGIN { print a / 1e6 }')" \
   0.9 1.1
+if [ -s "${FRACTALS_WINDOW_CPU:-}" ]; then
+  report "CPU of the page's main thread while paced murvane grows" "$page_cpu" "% of a core" \
+    "the window process's" "$(cat "$FRACTALS_WINDOW_CPU")" 0 1.5
+fi

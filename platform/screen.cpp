@@ -39,12 +39,28 @@ std::optional<ClippedBox> clip_box(long x1, long y1, long x2, long y2) {
   return ClippedBox{left, top, right - left + 1, bottom - top + 1};
 }
 
+void Screen::clear() {
+  std::fill(pixels_.begin(), pixels_.end(), 0);
+  text_.fill(' ');
+  has_text_ = false;
+}
+
+void Screen::blank_text(const ClippedBox& box) {
+  const long first_column = box.left / glyph_width;
+  const long last_column = (box.left + box.width - 1) / glyph_width;
+  for (long row = box.top / glyph_height; row <= (box.top + box.height - 1) / glyph_height; ++row) {
+    std::fill(&text_[row * text_columns + first_column],
+              &text_[row * text_columns + last_column] + 1, ' ');
+  }
+}
+
 // Boxes are narrow, so rows are filled with a few word stores. A memset of a row the compiler
 // knows to be at most 640 bytes long becomes a string instruction whose start-up alone costs
 // several times the fill of a box row.
 long Screen::fill(long x1, long y1, long x2, long y2, int colour) {
   const auto box = clip_box(x1, y1, x2, y2);
   if (!box) return 0;
+  if (has_text_) blank_text(*box);
   const long width = box->width;
   const long height = box->height;
   std::uint8_t* row = &pixels_[box->top * screen_width + box->left];
@@ -71,6 +87,9 @@ void Screen::draw_char(int row, int column, std::uint8_t ch, int colour) {
     std::uint8_t* line = &pixels_[(y0 + y) * screen_width + x0];
     for (int x = 0; x < glyph_width; ++x) line[x] = (bits & (0x80 >> x)) ? colour : 0;
   }
+  const bool shown = colour != 0 && ch != ' ';  // a character in colour 0 cannot be seen
+  text_[(row - 1) * text_columns + column - 1] = shown ? ch : ' ';
+  has_text_ = has_text_ || shown;
 }
 
 void Screen::scroll_text_rows(int first, int last) {
@@ -78,6 +97,9 @@ void Screen::scroll_text_rows(int first, int last) {
   std::uint8_t* top = &pixels_[(first - 1) * row_bytes];
   std::memmove(top, top + row_bytes, (last - first) * row_bytes);
   std::memset(&pixels_[(last - 1) * row_bytes], 0, row_bytes);
+  std::uint8_t* text_top = &text_[(first - 1) * text_columns];
+  std::memmove(text_top, text_top + text_columns, (last - first) * text_columns);
+  std::fill_n(&text_[(last - 1) * text_columns], text_columns, ' ');
 }
 
 std::optional<ChangedRows> changed_rows(std::span<const std::uint8_t> before,

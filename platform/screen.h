@@ -46,14 +46,17 @@ struct ClippedBox {
 };
 std::optional<ClippedBox> clip_box(long x1, long y1, long x2, long y2);
 
-// The 640 x 480 framebuffer of colour numbers 0-15 with its text layer of 8 x 16 cells.
+// The 640 x 480 framebuffer of colour numbers 0-15 with its text layer of 8 x 16 cells. The
+// characters that the cells show are kept too, row by row (a blank cell is a space), so that
+// the page can offer the screen's words as text.
 class Screen {
  public:
-  Screen() : pixels_(screen_width * screen_height, 0) {}
+  Screen() : pixels_(screen_width * screen_height, 0) { text_.fill(' '); }
 
-  void clear() { std::fill(pixels_.begin(), pixels_.end(), 0); }
+  void clear();
   // Fills the rectangle between two corners, both included, in any order; what lies off the
-  // screen is clipped. Returns the number of pixels drawn.
+  // screen is clipped. The cells it touches show no character any more. Returns the number of
+  // pixels drawn.
   long fill(long x1, long y1, long x2, long y2, int colour);
   // Draws a character cell opaque: glyph pixels in the colour, the rest colour 0. Text row and
   // column count from 1.
@@ -63,9 +66,15 @@ class Screen {
 
   int at(int x, int y) const { return pixels_[y * screen_width + x]; }
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  // The character of each text cell, 80 a row from row 1.
+  const std::array<std::uint8_t, text_columns * text_rows>& text() const { return text_; }
 
  private:
+  void blank_text(const ClippedBox& box);
+
   std::vector<std::uint8_t> pixels_;
+  std::array<std::uint8_t, text_columns * text_rows> text_;
+  bool has_text_ = false;  // a cell shows a character: boxes must blank the cells they cover
 };
 
 // The rows, from `first` to `last`, in which two pictures of the screen differ.

@@ -1,140 +1,90 @@
 // The page around the module: the chooser, or the executable that ?run= names, with the gate
-// that starts it (browsers play sound only after a click or a key), its run on the canvas and
-// its end. For tests only: &seed=N fixes the seed the clock would give, and &unpaced draws as
-// fast as it can instead of at the display's pace.
-'use strict';
+// that starts it (browsers play sound only after a click, a tap or a key), its run on the
+// canvas and its end. Each of the page's parts is a module of its own in page/, listening to
+// the runner's events. For tests only: &seed=N fixes the seed the clock would give, and
+// &unpaced draws as fast as it can instead of at the display's pace.
+import { executables, programOf } from './page/programs.js';
+import { showChooser } from './page/chooser.js';
+import { Runner } from './page/runner.js';
+import { Sound } from './page/sound.js';
+import { routeKeys } from './page/keys.js';
+import { fitScreen } from './page/fit.js';
+import { readAloud } from './page/reader.js';
+import { keepAwake } from './page/awake.js';
+import { workOffline } from './page/offline.js';
 
-(function () {
-  // The programs, each in two forms: NAME and NAME-2.
-  const programs = [
-    ['murvane', 'Slow growth: one random walker at a time wanders until it touches the cluster ' +
-                'and stays.'],
-    ['ostrel', 'Quick growth: a grid is swept ring by ring, and a cell next to the cluster grows ' +
-               'one time in four.'],
-    ['daskir', 'Impact growth: particles fly in straight lines from the edge of a box until they ' +
-               'hit the cluster.'],
-    ['telvask', 'Mass growth: a cluster wanders over the screen and absorbs the 60 particles it ' +
-                'runs into.'],
-    ['growth', 'Random growth: type a cell size, and rows of cells grow down the screen; 0 ends ' +
-               'it.'],
-  ];
-  const executables = programs.flatMap(([program]) => [program, `${program}-2`]);
+const element = (id) => document.getElementById(id);
 
-  const params = new URLSearchParams(location.search);
-  const name = params.get('run');
-  if (!executables.includes(name)) {
-    showChooser();
-    return;
-  }
+workOffline();
+const params = new URLSearchParams(location.search);
+const name = params.get('run');
+if (executables.includes(name)) {
+  showProgram();
+} else {
+  showChooser(params.has('run') ? name : null);
+}
 
+function showProgram() {
   document.title = name;
-  document.getElementById('name').textContent = name;
+  element('name').textContent = name;
   for (const e of document.querySelectorAll('.name')) e.textContent = name;
-  const canvas = document.getElementById('screen');
-  const stage = document.getElementById('stage');
-  const paced = !params.has('unpaced');
+  const guide = element('guide-text');
+  for (const line of programOf(name).guide) {
+    guide.append(Object.assign(document.createElement('li'), { textContent: line }));
+  }
+  const canvas = element('screen');
+  fitScreen({ stage: element('stage'), canvas, sharp: element('sharp'),
+              fullScreen: element('full-screen'), play: element('play') });
+
   // A seed the runner's --seed would refuse is refused here too, before anything runs, rather
   // than run on the clock's.
-  const seed = params.has('seed') ? Number(params.get('seed')) : undefined;
-  if (params.has('seed') && !(/^[0-9]+$/.test(params.get('seed')) && seed <= 0xffffffff)) {
-    document.getElementById('gate-text').textContent =
-        `the seed must be a whole number from 0 to 4294967295, not "${params.get('seed')}"`;
+  const seedText = params.get('seed');
+  if (seedText !== null && !(/^[0-9]+$/.test(seedText) && Number(seedText) <= 0xffffffff)) {
+    element('gate-text').textContent =
+        `the seed must be a whole number from 0 to 4294967295, not "${seedText}"`;
     document.body.dataset.state = 'gate';
     return;
   }
 
-  // The module is fetched and compiled once; each run gets an instance of its own, with memory
-  // of its own, as a program gets a process of its own.
-  const compiled = WebAssembly.compileStreaming(fetch('fractals.wasm')).catch(
-      () => fetch('fractals.wasm').then((r) => r.arrayBuffer()).then(WebAssembly.compile));
-  function instantiate() {
-    return createFractals({
-      canvas,
-      seed,
-      instantiateWasm(imports, receive) {
-        compiled.then((module) => WebAssembly.instantiate(module, imports)).then(receive);
-        return {};
-      },
-    });
-  }
-  let next = instantiate();  // ready before the click that starts it
-
-  // The largest whole scale of the 640 x 480 screen that fits, at least 1.
-  function fit() {
-    const box = stage.getBoundingClientRect();
-    const room = document.fullscreenElement ? { width: innerWidth, height: innerHeight } : {
-      width: document.documentElement.clientWidth - 2 * box.left,
-      height: innerHeight - box.top - 8,
-    };
-    const scale = Math.max(1, Math.floor(Math.min(room.width / canvas.width,
-                                                  room.height / canvas.height)));
-    canvas.style.width = `${canvas.width * scale}px`;
-    canvas.style.height = `${canvas.height * scale}px`;
-  }
-  addEventListener('resize', fit);
-  document.addEventListener('fullscreenchange', fit);
-  fit();
-  document.getElementById('full-screen').addEventListener('click', (event) => {
-    event.currentTarget.blur();  // Space and Enter go to the program, not to this button
-    stage.requestFullscreen();
+  const runner = new Runner({
+    name, canvas, seed: seedText === null ? undefined : Number(seedText),
+    paced: !params.has('unpaced'), sound: new Sound(element('sound')),
   });
+  readAloud(runner, { canvas, region: element('screen-text') });
+  routeKeys(runner, { canvas, row: element('keys'), showKeys: element('show-keys'),
+                      firstControl: element('sound') });
+  keepAwake(runner);
 
-  let running = false;
-  async function run(audio) {
-    if (running) return;  // one run at a time, however often it is asked for
-    running = true;
-    const instance = await next;
-    instance.audio = audio;
-    document.body.dataset.state = 'running';
-    await instance.ccall('fractals_run', 'number', ['string', 'number'], [name, paced ? 1 : 0],
-                         { async: true });
-    next = instantiate();
-    running = false;
-    document.body.dataset.state = 'ended';
+  // The click, tap or key that starts the program is the page's, not the program's; a key for
+  // the page's controls (Tab) or one pressed on them starts nothing.
+  const gate = element('gate');
+  function startByKey(event) {
+    const onControl = event.target !== document.body && event.target !== gate;
+    if (onControl || event.key === 'Tab' || event.key === 'Escape' || runner.state !== 'gate') {
+      return;
+    }
+    event.preventDefault();
+    runner.run();
   }
-
-  // The click or key that starts the program is the page's, not the program's.
-  let audio = null;
   function start(event) {
     event.preventDefault();
-    removeEventListener('keydown', start);
-    stage.removeEventListener('click', start);
-    audio = audio || new AudioContext();
-    audio.resume();
-    run(audio);
+    runner.run();
   }
-  document.getElementById('again').addEventListener('click', (event) => {
-    event.currentTarget.blur();
-    run(audio);
+  runner.addEventListener('state', ({ detail }) => {
+    if (detail !== 'gate') {
+      removeEventListener('keydown', startByKey);
+      gate.removeEventListener('click', start);
+    }
   });
+  element('again').addEventListener('click', () => runner.run());
 
   document.body.dataset.state = 'gate';
-  next.then(() => {
-    document.getElementById('gate-text').textContent = 'click or press a key to start';
+  runner.ready().then(() => {
+    element('gate-text').textContent = 'click or press a key to start';
+    runner.setState('gate');
+    addEventListener('keydown', startByKey);
+    gate.addEventListener('click', start);
+  }, (error) => {
+    element('gate-text').textContent = `cannot load the program: ${error}`;
   });
-  compiled.catch((error) => {
-    document.getElementById('gate-text').textContent = `cannot load the program: ${error}`;
-  });
-  addEventListener('keydown', start);
-  stage.addEventListener('click', start);
-
-  // The list of the programs with their pictures, a line each and links to both forms.
-  function showChooser() {
-    const list = document.getElementById('programs');
-    for (const [program, line] of programs) {
-      const item = document.createElement('li');
-      const picture = Object.assign(document.createElement('img'), {
-        src: `pictures/${program}.png`, alt: `A finished ${program}`, width: 320, height: 240,
-      });
-      const heading = Object.assign(document.createElement('h2'), { textContent: program });
-      const text = Object.assign(document.createElement('p'), { textContent: line });
-      item.append(picture, heading, text);
-      for (const exe of [program, `${program}-2`]) {
-        item.append(Object.assign(document.createElement('a'), { href: `?run=${exe}`,
-                                                                  textContent: exe }), ' ');
-      }
-      list.append(item);
-    }
-    document.body.dataset.state = 'choosing';
-  }
-})();
+}

@@ -8,8 +8,9 @@
 // The page's side, in web_platform.js. The functions that wait suspend the program.
 extern "C" {
 void web_open(const Rgb* palette, int width, int height);
-void web_changed(const std::uint8_t* pixels);
-void web_show_now(const std::uint8_t* pixels);
+double web_now();
+void web_changed(const std::uint8_t* pixels, const std::uint8_t* text);
+void web_show_now(const std::uint8_t* pixels, const std::uint8_t* text);
 int web_take_key(char* event, int size);
 void web_await_key_down();
 void web_sleep(double milliseconds);
@@ -30,8 +31,15 @@ static_assert(sizeof(Tone) == 2 * sizeof(double), "web_platform.js reads tones a
 static_assert(sizeof(Rgb) == 3, "web_platform.js reads the palette as three bytes a colour");
 }  // namespace
 
-WebPlatform::WebPlatform(bool paced) : last_turn_(Clock::now()) {
-  if (paced) start_pace(Clock::now());
+// The page's clock, which stands still while the page is hidden: a run paused so goes on at
+// the same pace, neither skipping nor rushing what it missed.
+WebPlatform::Clock::time_point WebPlatform::now() {
+  return Clock::time_point(std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double, std::milli>(web_now())));
+}
+
+WebPlatform::WebPlatform(bool paced) : last_turn_(now()) {
+  if (paced) start_pace(now());
   web_open(vga_palette.data(), screen_width, screen_height);
 }
 
@@ -49,13 +57,13 @@ void WebPlatform::give_browser_a_turn_when_due() {
   // The clock costs more than a small box: read it only at every so many checks.
   if (--checks_until_clock_ > 0) return;
   checks_until_clock_ = checks_between_clock_reads;
-  if (Clock::now() - last_turn_ < longest_turn) return;
+  if (now() - last_turn_ < longest_turn) return;
   web_yield();
   had_turn();
 }
 
 void WebPlatform::had_turn() {
-  last_turn_ = Clock::now();
+  last_turn_ = now();
   frame_asked_ = false;
 }
 
@@ -75,18 +83,20 @@ void WebPlatform::await_key_down() {
 }
 
 void WebPlatform::changed(const Screen& screen) {
-  if (!frame_asked_) web_changed(screen.pixels().data());  // asks once until the browser's turn
+  if (!frame_asked_)
+    web_changed(screen.pixels().data(),
+                screen.text().data());  // asks once until the browser's turn
   frame_asked_ = true;
   give_browser_a_turn_when_due();
 }
 
 void WebPlatform::show_now(const Screen& screen) {
-  web_show_now(screen.pixels().data());
+  web_show_now(screen.pixels().data(), screen.text().data());
 }
 
 void WebPlatform::wait_until(Clock::time_point deadline) {
-  for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
-    web_sleep(std::chrono::duration<double, std::milli>(deadline - now).count());
+  for (auto at = now(); at < deadline; at = now()) {
+    web_sleep(std::chrono::duration<double, std::milli>(deadline - at).count());
   }
   had_turn();
 }

@@ -4,10 +4,11 @@
 
 #include "platform/platform.h"
 
-// The browser page: a canvas drawn from the screen at the display's refresh, the page's key
-// events, WebAudio square waves and the page's clock, through the functions of
-// web_platform.js. Drawing is paced as in the window. Every wait suspends the program
-// (Asyncify) and hands the browser its event loop back, using no CPU until the wait is over.
+// The browser page: a canvas drawn from the screen at the display's refresh, the keys the page
+// hands on, WebAudio square waves and the page's clock, through the functions of
+// web_platform.js. The page's clock stops while the page is hidden, and so does the run. Drawing is
+// paced as in the window. Every wait suspends the program (Asyncify) and hands the browser its
+// event loop back, using no CPU until the wait is over.
 class WebPlatform : public Platform {
  public:
   // Unpaced, the program draws as fast as it can, still giving the browser a turn each frame.
@@ -21,7 +22,7 @@ class WebPlatform : public Platform {
   void changed(const Screen& screen) override;
   void show_now(const Screen& screen) override;
   void sound(std::span<const Tone> tones) override;
-  Clock::time_point now() override { return Clock::now(); }
+  Clock::time_point now() override;
   void wait_until(Clock::time_point deadline) override;
   std::uint32_t clock_seed() override;
   void close() override;

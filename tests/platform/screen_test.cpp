@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+#include <string_view>
 
 #include "platform/screen.h"
 
@@ -65,3 +66,57 @@ INSTANTIATE_TEST_SUITE_P(
                       ChangeCase{"last_row", {{0, 479}}, ChangedRows{479, 479}},
                       ChangeCase{"rows_apart", {{5, 7}, {600, 300}}, ChangedRows{7, 300}}),
     [](const auto& info) { return std::string(info.param.what); });
+namespace {
+// Row `row` (from 1) of the screen's text as a string, trailing spaces dropped.
+std::string text_row(const Screen& screen, int row) {
+  const auto* from = &screen.text()[(row - 1) * text_columns];
+  std::string line(from, from + text_columns);
+  return line.substr(0, line.find_last_not_of(' ') + 1);
+}
+
+void draw_text(Screen& screen, int row, int column, std::string_view text, int colour) {
+  for (const char c : text) screen.draw_char(row, column++, static_cast<std::uint8_t>(c), colour);
+}
+}  // namespace
+
+// The text layer holds what the cells show: a box over a cell, even over one pixel of it,
+// takes its character away, and so does a character drawn in colour 0.
+TEST(ScreenText, HoldsTheCharactersThatTheCellsShow) {
+  struct Case {
+    const char* what;
+    void (*change)(Screen&);
+    const char* row_2;
+  };
+  const Case cases[] = {
+      {"nothing", [](Screen&) {}, "  Hello"},
+      {"a box over the last pixel of the third cell", [](Screen& s) { s.fill(23, 31, 23, 31, 1); },
+       "   ello"},
+      {"a box over the first pixel of the fourth cell",
+       [](Screen& s) { s.fill(24, 16, 24, 16, 1); }, "  H llo"},
+      {"a box across the second and third row", [](Screen& s) { s.fill(40, 30, 47, 33, 1); },
+       "  Hel o"},
+      {"a box off the screen", [](Screen& s) { s.fill(-20, -20, -1, -1, 1); }, "  Hello"},
+      {"a character in colour 0", [](Screen& s) { s.draw_char(2, 3, 'X', 0); }, "   ello"},
+      {"a space", [](Screen& s) { s.draw_char(2, 7, ' ', 15); }, "  Hell"},
+      {"the clear", [](Screen& s) { s.clear(); }, ""},
+  };
+  for (const auto& c : cases) {
+    Screen screen;
+    draw_text(screen, 2, 3, "Hello", 15);
+    c.change(screen);
+    EXPECT_EQ(text_row(screen, 2), c.row_2) << c.what;
+    EXPECT_EQ(text_row(screen, 1), "") << c.what;
+  }
+}
+
+TEST(ScreenText, ScrollsWithTheRows) {
+  Screen screen;
+  draw_text(screen, 1, 1, "first", 15);
+  draw_text(screen, 2, 1, "second", 15);
+  draw_text(screen, 30, 1, "last", 15);
+  screen.scroll_text_rows(1, 29);
+  EXPECT_EQ(text_row(screen, 1), "second");
+  EXPECT_EQ(text_row(screen, 2), "");
+  EXPECT_EQ(text_row(screen, 29), "");
+  EXPECT_EQ(text_row(screen, 30), "last");
+}

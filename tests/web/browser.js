@@ -12,9 +12,10 @@ const site = process.env.FRACTALS_SITE;
 const serveScript = process.env.FRACTALS_SERVE;
 const headlessRunner = process.env.FRACTALS_HEADLESS;
 
-// Serves the site on a free port of 127.0.0.1; resolves to its address and a way to stop it.
-function serveSite() {
-  const server = spawn('bash', [serveScript, site, '0'], { stdio: ['ignore', 'pipe', 'ignore'] });
+// Serves the site (or the folder `dir`) on a free port of 127.0.0.1; resolves to its address
+// and a way to stop it.
+function serveSite(dir = site) {
+  const server = spawn('bash', [serveScript, dir, '0'], { stdio: ['ignore', 'pipe', 'ignore'] });
   return new Promise((resolve, reject) => {
     const timer = setTimeout(() => reject(new Error('the site was not served within 10 s')), 10000);
     server.on('exit', (code) => reject(new Error(`the server ended with status ${code}`)));
@@ -75,6 +76,7 @@ function recordSound() {
           const screen = document.getElementById('screen');
           window.pictureAtBell = Array.from(
               screen.getContext('2d').getImageData(0, 0, screen.width, screen.height).data);
+          if (window.onBell) window.onBell();
         }
       }
       return start.apply(this, arguments);
@@ -90,6 +92,7 @@ function recordSound() {
   prototype.createConstantSource = wrap(prototype.createConstantSource, 'span');
   new MutationObserver(() => {
     if (document.body.dataset.state === 'ended' && window.audioAtEnd === undefined) {
+      window.endedAt = performance.now();
       window.audioAtEnd = window.recordedSounds.length ? window.lastAudio.currentTime : null;
     }
   }).observe(document, { subtree: true, attributes: true, attributeFilter: ['data-state'] });
@@ -107,10 +110,17 @@ async function waitForGate(page) {
                              { timeout: 10000 });
 }
 
+// Chromium's phone and tablet emulation: the size of the page, touch and a mobile viewport.
+const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true,
+                hasTouch: true };
+const tablet = { viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2, isMobile: true,
+                 hasTouch: true };
+
 // Opens the page of an executable (`query` such as "?run=murvane&seed=3"), its sound
-// recorded, and waits until its gate is ready; with no query, opens the chooser.
-async function openProgram(browser, url, query) {
-  const page = await browser.newPage();
+// recorded, and waits until its gate is ready; with no query, opens the chooser. `device` is
+// Playwright's options of a new context, such as `phone`.
+async function openProgram(browser, url, query, device = {}) {
+  const page = await browser.newPage(device);
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   page.errors = errors;
@@ -118,6 +128,24 @@ async function openProgram(browser, url, query) {
   await page.goto(url + query);
   if (query) await waitForGate(page);
   return page;
+}
+
+// Hides the page, as when the visitor goes to another tab, or shows it again: the document says
+// it is hidden and tells of the change. (Headless Chromium keeps every page visible: another
+// tab, a minimised window, an occluded one leave it so.)
+function setHidden(page, hidden) {
+  return page.evaluate(hideInPage, hidden);
+}
+function hideInPage(hidden) {
+  if (!window.visibilityFaked) {
+    window.visibilityFaked = true;
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => window.isHidden });
+    Object.defineProperty(document, 'visibilityState', {
+      configurable: true, get: () => (window.isHidden ? 'hidden' : 'visible'),
+    });
+  }
+  window.isHidden = hidden;
+  document.dispatchEvent(new Event('visibilitychange'));
 }
 
 // Starts the program with a click on its gate; resolves once it runs.
@@ -202,6 +230,7 @@ async function awaitScreen(page, png, what, ms = 15000) {
 }
 
 module.exports = {
-  withSite, openProgram, waitForGate, startByClick, awaitTitleWait, headlessPicture,
-  headlessTrace, loadPicture, differingPixels, awaitScreen,
+  phone, tablet, setHidden, hideInPage, serveSite, withSite, launchChromium, openProgram,
+  waitForGate, startByClick, awaitTitleWait, headlessPicture, headlessTrace, loadPicture,
+  differingPixels, awaitScreen,
 };

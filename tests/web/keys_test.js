@@ -1,5 +1,5 @@
 // Keys in the page: a modifier alone ends the title's wait and types nothing; keys the browser
-// would act on (Tab, arrows, Page Down, Space) go to the program instead; and a flood of keys
+// would act on (arrows, Page Down, Space) go to the program instead; and a flood of keys
 // typed while growth grows fills its 16-key type-ahead buffer and no more.
 'use strict';
 const test = require('node:test');
@@ -23,12 +23,12 @@ test("a modifier alone ends the title's wait; the browser's keys go to the progr
                       'the size prompt after Shift alone');
     const where = () => page.evaluate(() => [scrollY, document.activeElement.tagName]);
     const before = await where();
-    for (const key of ['Tab', 'ArrowDown', 'PageDown', 'Space', '3']) {
+    for (const key of ['ArrowDown', 'PageDown', 'Space', '3']) {
       await page.keyboard.press(key);
     }
     await awaitScreen(page, headlessPicture(
-        ['growth', '--seed', seed, '--keys', '{shift}{tab}{down}{pgdn} 3']),
-                      'the entry after Tab, Down, Page Down, Space and 3');
+        ['growth', '--seed', seed, '--keys', '{shift}{down}{pgdn} 3']),
+                      'the entry after Down, Page Down, Space and 3');
     assert.deepStrictEqual(await where(), before, 'the page scrolled or moved its focus');
     assert.deepStrictEqual(page.errors, []);
   });

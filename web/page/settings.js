@@ -1,0 +1,19 @@
+// The visitor's choices, remembered in the browser between visits (where it keeps anything).
+const prefix = 'fractals.';
+
+export function remembered(name, otherwise) {
+  try {
+    const value = localStorage.getItem(prefix + name);
+    return value === null ? otherwise : JSON.parse(value);
+  } catch {
+    return otherwise;
+  }
+}
+
+export function remember(name, value) {
+  try {
+    localStorage.setItem(prefix + name, JSON.stringify(value));
+  } catch {
+    // A browser that keeps nothing: the choice holds for this page only.
+  }
+}

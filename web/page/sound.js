@@ -1,0 +1,33 @@
+// The page's sound: one AudioContext, made on the gesture that starts the first run (browsers
+// play sound only after one), and a mute control that the visitor's choice is remembered for.
+// Muted, the sound still takes its time: the programs wait for their tones as ever.
+import { remembered, remember } from './settings.js';
+
+export class Sound {
+  constructor(control) {
+    this.on = remembered('sound', true);
+    this.context = null;
+    this.output = null;  // the node the programs' sound goes to
+    control.checked = this.on;
+    control.addEventListener('change', () => {
+      this.on = control.checked;
+      remember('sound', this.on);
+      this.apply();
+    });
+  }
+
+  start() {
+    if (!this.context) {
+      this.context = new AudioContext();
+      this.output = this.context.createGain();
+      this.output.connect(this.context.destination);
+      this.apply();
+    }
+    this.context.resume();
+    return this;
+  }
+
+  apply() {
+    if (this.output) this.output.gain.value = this.on ? 1 : 0;
+  }
+}
