@@ -1,57 +1,49 @@
-// The programs, each in two forms (NAME and NAME-2): a line on what each does, and its key
-// guide in plain words, for a visitor who meets it for the first time.
+// The programs, each in two forms (NAME and NAME-2): a line on what each does (from the table of
+// programs, which the build writes into table.js), and its key guide in plain words, for a
+// visitor who meets it for the first time.
+import { table } from './table.js';
+
 const titleWait = 'After its tune, the title screen waits for any key, or a tap on the screen.';
 const clearedAtEnd = 'After the bell it ends and clears the screen: the picture is gone, as it ' +
     'always was with this program.';
 const keptAtEnd = 'When its growth is over, a bell rings and it keeps the picture until one more ' +
     'key, which ends it.';
 
-export const programs = [
-  {
-    name: 'murvane',
-    line: 'Slow growth: one random walker at a time wanders until it touches the cluster and ' +
-          'stays.',
-    guide: [titleWait,
-            'Any key or a tap stops the growth, at the next walker\'s start: during a long walk ' +
-            'that can take a moment.',
-            clearedAtEnd],
-  },
-  {
-    name: 'ostrel',
-    line: 'Quick growth: a grid is swept ring by ring, and a cell next to the cluster grows ' +
-          'one time in four.',
-    guide: [titleWait,
-            'Its growth is over in a moment; a key stops it sooner, after the ring it is on.',
-            keptAtEnd],
-  },
-  {
-    name: 'daskir',
-    line: 'Impact growth: particles fly in straight lines from the edge of a box until they hit ' +
-          'the cluster.',
-    guide: [titleWait,
-            'Any key or a tap stops the growth once the particle in flight has stuck.',
-            clearedAtEnd],
-  },
-  {
-    name: 'telvask',
-    line: 'Mass growth: a cluster wanders over the screen and absorbs the 60 particles it runs ' +
-          'into.',
-    guide: [titleWait,
-            'Its growth can take minutes; any key or a tap stops it at its next sweep.',
-            keptAtEnd],
-  },
-  {
-    name: 'growth',
-    line: 'Random growth: type a cell size, and rows of cells grow down the screen; 0 ends it.',
-    guide: [titleWait + ' That key is also the first key of your first answer: a digit ' +
-            'counts, and Enter there ends the program at once (a tap types a harmless space).',
-            'It asks for a cell size: type a number (digits, a point, a minus sign, E for ten ' +
-            'to the power) and Enter; Backspace takes back. Anything that is not one number ' +
-            'gets "Redo from start". On a touch screen, the on-screen keys answer.',
-            'The rows grow, and it asks again. Keys typed while it grows wait for the next ' +
-            'question. A size of 0 ends it, without a bell.'],
-  },
-];
+const guides = {
+  murvane: [
+    titleWait,
+    'Any key or a tap stops the growth, at the next walker\'s start: during a long walk ' +
+    'that can take a moment.',
+    clearedAtEnd
+  ],
+  ostrel: [
+    titleWait,
+    'Its growth is over in a moment; a key stops it sooner, after the ring it is on.',
+    keptAtEnd
+  ],
+  daskir: [
+    titleWait,
+    'Any key or a tap stops the growth once the particle in flight has stuck.',
+    clearedAtEnd
+  ],
+  telvask: [
+    titleWait,
+    'Its growth can take minutes; any key or a tap stops it at its next sweep.',
+    keptAtEnd
+  ],
+  growth: [
+    titleWait + ' That key is also the first key of your first answer: a digit ' +
+    'counts, and Enter there ends the program at once (a tap types a harmless space).',
+    'It asks for a cell size: type a number (digits, a point, a minus sign, E for ten ' +
+    'to the power) and Enter; Backspace takes back. Anything that is not one number ' +
+    'gets "Redo from start". On a touch screen, the on-screen keys answer.',
+    'The rows grow, and it asks again. Keys typed while it grows wait for the next ' +
+    'question. A size of 0 ends it, without a bell.'
+  ],
+};
+
+// The programs of the table (programs.tsv), each with its one line, and its key guide.
+export const programs = table.map((row) => ({ ...row, guide: guides[row.name] ?? [titleWait] }));
 
 export const executables = programs.flatMap(({ name }) => [name, `${name}-2`]);
 
