@@ -54,6 +54,7 @@ install(CODE "
   set(date [[${FRACTALS_RELEASE_DATE}]])
   set(mandir [[${CMAKE_INSTALL_MANDIR}]])
   set(docdir [[${CMAKE_INSTALL_DOCDIR}]])
+  set(programs_table [[${programs_table}]])
   include([[${CMAKE_CURRENT_LIST_DIR}/manual_page.cmake]])")
 
 # The software centre's entry. Its screenshots are the programs' pictures on the published site
