@@ -7,6 +7,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
+const fs = require('node:fs');
 const {
   withSite, openProgram, startByClick, awaitTitleWait, headlessPicture, loadPicture,
   differingPixels, awaitScreen,
@@ -40,15 +41,20 @@ const ends = {
   },
 };
 
-const runs = [
-  ['murvane', '1', ends.bell], ['murvane-2', '4294967295', ends.bell],
-  ['ostrel', '2', ends.lastKey], ['ostrel-2', '2147483648', ends.lastKey],
-  ['daskir', '4294967295', ends.bell], ['daskir-2', '3', ends.bell],
-  ['telvask', '3', ends.lastKey], ['telvask-2', '4294967295', ends.lastKey],
-  ['growth', '5', ends.sizes], ['growth-2', '4294967295', ends.sizes],
-];
+// Every executable of the table of programs: the first form with its picture's seed, the second
+// with the largest seed. How a run ends follows from the keys that carry it to its end: the
+// title's key alone, the title's and one more, or sizes answered.
+const runs = fs.readFileSync(process.env.FRACTALS_PROGRAMS_TABLE, 'utf8').split('\n')
+    .filter((row) => row && !row.startsWith('#'))
+    .flatMap((row) => {
+      const [name, endKeys, pictureSeed] = row.split('\t');
+      const end = endKeys.includes('{enter}') ? ends.sizes
+                  : endKeys.length === 2 ? ends.lastKey : ends.bell;
+      return [[name, pictureSeed, end], [`${name}-2`, '4294967295', end]];
+    });
 
 test('every executable runs to its end as the headless runner does', async () => {
+  assert.ok(runs.length > 0, 'no program in the table');
   await withSite(async (browser, url) => {
     for (const [exe, seed, end] of runs) {
       const page = await openProgram(browser, url, `?run=${exe}&seed=${seed}&unpaced`);
