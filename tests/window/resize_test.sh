@@ -10,22 +10,6 @@ source "$(dirname "$0")/display.sh"
 bin=$1
 rounds=20
 
-# Check for await_screen: screenshot $1 is $2 x $3 and what it shows lies within the picture at
-# the largest whole scale that fits, centred (from the left or top where the window is smaller).
-laid_out() {
-  local shot=$1 w=$2 h=$3 scale left top bbox bw bh bx by
-  [ "$(identify -format '%wx%h' "$shot")" = "${w}x${h}" ] && more_drawn "$shot" 100 || return 1
-  scale=$((w / 640 < h / 480 ? w / 640 : h / 480))
-  [ "$scale" -ge 1 ] || scale=1
-  left=$(((w - 640 * scale) / 2)) top=$(((h - 480 * scale) / 2))
-  [ "$left" -ge 0 ] || left=0
-  [ "$top" -ge 0 ] || top=0
-  bbox=$(convert "$shot" -alpha off -format '%@' info:)  # WIDTHxHEIGHT+X+Y of what is drawn
-  IFS='x+' read -r bw bh bx by <<<"$bbox"
-  [ "$bx" -ge "$left" ] && [ "$by" -ge "$top" ] && [ $((bx + bw)) -le $((left + 640 * scale)) ] &&
-    [ $((by + bh)) -le $((top + 480 * scale)) ]
-}
-
 # resize W H [SHOWN_W SHOWN_H]: makes the window W x H and waits until it shows the picture laid
 # out at SHOWN_W x SHOWN_H (by default W x H).
 resize() {
