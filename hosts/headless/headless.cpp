@@ -98,5 +98,9 @@ int main(int argc, char** argv) {
   }
   if (gif && !gif->close()) return fail_writing("cannot write " + *options.gif, options);
 #endif
+  if (run.status == status_blocked) {
+    std::cerr << "headless: " << options.name
+              << " waits for a key and no keys are left; give them with --keys\n";
+  }
   return run.status;
 }
