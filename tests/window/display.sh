@@ -86,11 +86,13 @@ start_display() {
 start_window_manager() {
   case $WINDOW_MANAGER in
     openbox) XDG_CONFIG_HOME="$work/wm" XDG_CACHE_HOME="$work/wm" openbox --sm-disable \
-      >/dev/null 2>&1 & ;;
+      >"$work/wm.log" 2>&1 & ;;
     *) fail "no window manager $WINDOW_MANAGER" ;;
   esac
   pids+=($!)
-  await 10 window_manager_runs || fail "$WINDOW_MANAGER did not start"
+  await 20 window_manager_runs ||
+    fail "$WINDOW_MANAGER did not start ($(alive $! && echo running || echo ended):" \
+      "$(cat "$work/wm.log"))"
 }
 window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
