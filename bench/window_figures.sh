@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The window's own figures under a virtual display, each beside its target as a ratio: the CPU
 # that murvane uses while its title screen waits for a key, the time from its start to the first
-# frame it shows, its paced run against its drawn pixel area at 1,000,000 pixels a second, and
-# the peak memory of that run.
+# frame it shows, its paced run against its drawn pixel area at 1,000,000 pixels a second, the
+# peak memory of that run, and the time from a window manager's close to the program's end.
 # usage: window_figures.sh BIN_DIR FRACTALS_BENCH   (the benchmark program counts the drawn area)
+export TEST_LIMIT=${TEST_LIMIT:-600}  # display.sh's limit: the figures take a minute or two
 source "$(dirname "$0")/../tests/window/display.sh"
 source "$(dirname "$0")/report.sh"
 bin=$1 bench=$2
@@ -79,3 +80,21 @@ report "peak memory of murvane in the window" \
 cpu_share=$(awk -v d="$exit_ms" '{ print ($2 + $3) / (d / 1e3) * 100 }' "$work/usage")
 echo "CPU of the window process while paced murvane grows = $cpu_share % of a core"
 [ -z "${FRACTALS_WINDOW_CPU:-}" ] || echo "$cpu_share" >"$FRACTALS_WINDOW_CPU"
+
+# Close: the time from the window manager's close (openbox's Alt+F4) to murvane's exit, over ten
+# closes; the slowest beside its target.
+WINDOW_MANAGER=openbox start_display
+closes=() slowest=0
+for _ in $(seq 10); do
+  start_program "$bin/murvane"
+  window=$(window_of murvane) || fail "no window titled murvane"
+  await_screen "$window" 5 more_drawn 1000 || fail "murvane showed no title"
+  start=$(now_ms)
+  press "$window" alt+F4
+  await_exit "$program_pid" 5 "$start"
+  [ "$exit_status" = 0 ] || fail "murvane ended with status $exit_status after Alt+F4"
+  closes+=("$exit_ms")
+  [ "$exit_ms" -le "$slowest" ] || slowest=$exit_ms
+done
+report "slowest of ten closes by the window manager to the program's end (${closes[*]} ms)" \
+  "$slowest" ms "budget" 200 0 1

@@ -130,5 +130,9 @@ int main(int argc, char** argv) {
   if (watch && !write_stats(options, *executable, *watch)) {
     return fail_writing("cannot write the figures", options);
   }
+  if (run.status == status_blocked) {
+    std::cerr << "headless: " << options.name
+              << " waits for a key and no keys are left; give them with --keys\n";
+  }
   return run.status;
 }

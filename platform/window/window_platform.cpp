@@ -1,16 +1,16 @@
 #include "window_platform.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
+#include "library_noise.h"
+#include "picture_layout.h"
 #include "platform/clock_seed.h"
 #include "platform/program_end.h"
+#include "platform/square_wave.h"
+#include "sdl_keys.h"
 #include "x11_window.h"
 
 namespace {
@@ -20,24 +20,6 @@ constexpr auto refresh = 16667us;        // how often a changing picture is show
 constexpr auto event_check = 10ms;       // how often events are taken while nothing waits
 constexpr int failed_wait_ms = 10;       // how long to sleep when SDL cannot wait for events
 constexpr auto drain_allowance = 500ms;  // how long the audio may lag behind the clock
-constexpr double volume = 0.2;
-
-// The key of a key that yields no text: control keys, extended keys and Ctrl with a letter.
-Key key_of(const SDL_Keysym& k) {
-  for (const NamedKey& named : named_keys) {
-    if (k.sym == SDL_GetKeyFromName(std::string(named.sdl).c_str())) return named.key();
-  }
-  if ((k.mod & KMOD_CTRL) && k.sym >= SDLK_a && k.sym <= SDLK_z) {
-    return control_letter(static_cast<char>(k.sym));
-  }
-  return {};  // printable keys arrive as text
-}
-
-int whole_scale() {
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-  return std::max(1, std::min(usable.w / screen_width, usable.h / screen_height));
-}
 
 // SDL's video drivers that show nothing: no one could see the window or type into it, and the
 // program would wait for its title key for ever. SDL falls back to one of them when it finds no
@@ -48,32 +30,6 @@ bool shows_nothing(const char* driver) {
   }
   return false;
 }
-
-// While it lives, what is written to stderr goes nowhere. The libraries that SDL tries print
-// complaints of their own as it looks for a display and a sound device (ALSA without a sound
-// card, Wayland without its runtime folder); the program says itself, in one line, when it
-// cannot open a window.
-class LibraryNoiseOff {
- public:
-  LibraryNoiseOff() : saved_(dup(STDERR_FILENO)) {
-    if (saved_ < 0) return;
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (nowhere >= 0) {
-      dup2(nowhere, STDERR_FILENO);
-      ::close(nowhere);
-    }
-  }
-  ~LibraryNoiseOff() {
-    if (saved_ < 0) return;
-    dup2(saved_, STDERR_FILENO);
-    ::close(saved_);
-  }
-  LibraryNoiseOff(const LibraryNoiseOff&) = delete;
-  LibraryNoiseOff& operator=(const LibraryNoiseOff&) = delete;
-
- private:
-  int saved_;
-};
 
 // Takes the next event, waiting at most `timeout_ms` (-1: for ever). SDL's wait fails at once
 // only where its event queue is broken; then this sleeps instead of spinning, and polls.
@@ -86,8 +42,7 @@ bool next_event(SDL_Event& event, int timeout_ms) {
 }
 }  // namespace
 
-WindowPlatform::WindowPlatform(const WindowIdentity& identity)
-    : shown_(screen_width * screen_height) {
+WindowPlatform::WindowPlatform(const WindowIdentity& identity) {
   start_pace(Clock::now());
   const LibraryNoiseOff quiet;
   prepare_x11_watch();
@@ -108,17 +63,7 @@ WindowPlatform::WindowPlatform(const WindowIdentity& identity)
   // Writing the window's pixels directly costs little; SDL's default of going through OpenGL
   // costs several cores where that is software (llvmpipe, as on virtual displays).
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-  const int scale = whole_scale();
-  window_ = SDL_CreateWindow(identity.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             screen_width * scale, screen_height * scale, SDL_WINDOW_RESIZABLE);
-  if (!window_ || !fit_to_window()) {
-    const std::string reason = std::string("cannot open a window: ") + SDL_GetError();
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_Quit();
-    throw std::runtime_error(reason);
-  }
-  // Smaller, the picture would lose strokes of its letters; window managers keep to this.
-  SDL_SetWindowMinimumSize(window_, screen_width, screen_height);
+  open_window(identity.title);
   show_icon(identity.icon);
   watch_x11_window(window_);
   open_audio();
@@ -139,6 +84,38 @@ void WindowPlatform::show_icon(const WindowIcon& icon) {
   SDL_FreeSurface(surface);
 }
 
+// Opens the window hidden and shows it once it fits the usable area of the desktop with the
+// window manager's borders around it, title bar included.
+void WindowPlatform::open_window(const std::string& title) {
+  SDL_Rect usable{};
+  const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0;
+  Area place =
+      known ? first_window_place({usable.x, usable.y, usable.w, usable.h}, {})
+            : Area{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen_width, screen_height};
+  window_ = SDL_CreateWindow(title.c_str(), place.x, place.y, place.width, place.height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+  if (window_) {
+    const Borders borders = x11_frame_borders(window_);
+    if (known && borders != Borders{}) {
+      place = first_window_place({usable.x, usable.y, usable.w, usable.h}, borders);
+      SDL_SetWindowSize(window_, place.width, place.height);
+      // The place asked for an X window is that of its frame (the window manager's gravity).
+      SDL_SetWindowPosition(window_, place.x - borders.left, place.y - borders.top);
+    }
+    // Smaller, the picture would lose strokes of its letters; window managers keep to this.
+    SDL_SetWindowMinimumSize(window_, screen_width, screen_height);
+    SDL_ShowWindow(window_);
+  }
+  int w = 0, h = 0;
+  if (window_) SDL_GetWindowSize(window_, &w, &h);
+  if (!window_ || !frame_.fit(w, h)) {
+    const std::string reason = std::string("cannot open a window: ") + SDL_GetError();
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+    throw std::runtime_error(reason);
+  }
+}
+
 void WindowPlatform::open_audio() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   SDL_AudioSpec want{};
@@ -153,41 +130,28 @@ void WindowPlatform::open_audio() {
   SDL_PauseAudioDevice(audio_, 0);
 }
 
+// Stops the sound. The window and the display are left to the end of the process, which follows
+// at once: SDL's teardown of an X window waits for the server to report it unmapped, which it
+// never does for a window that another client destroyed meanwhile, and the process would hang
+// there, deaf to signals. The server removes the window when the process's connection closes.
 void WindowPlatform::close() {
   if (!window_) return;
   if (audio_) SDL_CloseAudioDevice(audio_);
-  SDL_FreeSurface(frame_);
-  SDL_DestroyWindow(window_);
-  SDL_Quit();
   audio_ = 0;
-  frame_ = nullptr;
   window_ = nullptr;
 }
 
-// Lays the screen out in the window at the largest size that keeps its aspect, centred, but
-// never below 640 x 480: a window made smaller (with no window manager to keep it from that)
-// shows the top left of the picture. Without memory for a frame of the new size, the old frame
-// and layout stay, and the picture keeps being shown as it was.
-bool WindowPlatform::fit_to_window() {
+// Lays the screen out anew for the window's size, unless the frame has it already. Without
+// memory for a frame of the new size, the old frame and layout stay, cut to the window.
+void WindowPlatform::fit_to_window() {
   int w = 0, h = 0;
   SDL_GetWindowSize(window_, &w, &h);
-  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_XRGB8888);
-  if (!frame) return false;
-  SDL_FreeSurface(frame_);
-  frame_ = frame;
-  const double scale = std::max(1.0, std::min(double(w) / screen_width, double(h) / screen_height));
-  picture_.w = static_cast<int>(screen_width * scale);
-  picture_.h = static_cast<int>(screen_height * scale);
-  picture_.x = std::max(0, (w - picture_.w) / 2);
-  picture_.y = std::max(0, (h - picture_.h) / 2);
-  source_column_.resize(picture_.w);
-  for (int x = 0; x < picture_.w; ++x) source_column_[x] = x * screen_width / picture_.w;
-  for (int i = 0; i < 16; ++i) {
-    colours_[i] =
-        SDL_MapRGB(frame_->format, vga_palette[i].red, vga_palette[i].green, vga_palette[i].blue);
-  }
-  SDL_FillRect(frame_, nullptr, colours_[0]);
-  return true;
+  if (!frame_.fits(w, h)) frame_.fit(w, h);
+}
+
+void WindowPlatform::toggle_full_screen() {
+  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void WindowPlatform::handle(const SDL_Event& event) {
@@ -197,6 +161,10 @@ void WindowPlatform::handle(const SDL_Event& event) {
   }
   switch (event.type) {
     case SDL_KEYDOWN: {
+      if (toggles_full_screen(event.key)) {
+        if (!event.key.repeat) toggle_full_screen();
+        break;
+      }
       ++key_downs_;
       const Key key = key_of(event.key.keysym);
       if (!key.empty()) keys_.type(key);
@@ -211,7 +179,8 @@ void WindowPlatform::handle(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fit_to_window();
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
           event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-        redraw_all_ = dirty_ = true;
+        frame_.redraw_all();
+        dirty_ = true;
       }
       if (dirty_) present();
       break;
@@ -254,40 +223,25 @@ void WindowPlatform::wait_until(Clock::time_point deadline) {
   take_typed_keys();
 }
 
-// Draws the rows of the screen that changed since they were last shown, scaled to the picture.
+// Shows the rows of the screen that changed since they were last shown.
 void WindowPlatform::present() {
   if (!screen_ || !dirty_) return;
   last_present_ = Clock::now();
   SDL_Surface* window_surface = SDL_GetWindowSurface(window_);
   if (!window_surface) return;  // still to be shown: tried again at the next refresh
   dirty_ = false;
-  const std::uint8_t* now = screen_->pixels().data();
-  const auto rows =
-      redraw_all_ ? ChangedRows{0, screen_height - 1} : changed_rows(shown_, screen_->pixels());
-  if (!rows) return;
-  const auto [first, last] = *rows;
-  redraw_all_ = false;
-  std::memcpy(shown_.data() + first * screen_width, now + first * screen_width,
-              (last - first + 1) * screen_width);
-
-  // The picture rows whose source row lies in first..last, as far as they lie in the frame.
-  const int top = (first * picture_.h + screen_height - 1) / screen_height;
-  const int bottom = std::min(((last + 1) * picture_.h + screen_height - 1) / screen_height,
-                              frame_->h - picture_.y);
-  const int columns = std::min(picture_.w, frame_->w - picture_.x);
-  for (int y = top; y < bottom; ++y) {
-    const std::uint8_t* source = now + (y * screen_height / picture_.h) * screen_width;
-    auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(frame_->pixels) +
-                                                 (picture_.y + y) * frame_->pitch) +
-                picture_.x;
-    for (int x = 0; x < columns; ++x) out[x] = colours_[source[source_column_[x]] & 15];
-  }
-  if (bottom <= top) return;
-  SDL_Rect changed{0, picture_.y + top, frame_->w, bottom - top};
-  if (first == 0 && last == screen_height - 1) changed = {0, 0, frame_->w, frame_->h};
-  SDL_Rect target = changed;
-  SDL_BlitSurface(frame_, &changed, window_surface, &target);
-  SDL_UpdateWindowSurfaceRects(window_, &changed, 1);
+  // The window surface has the size that the window has now, of which the event may be still to
+  // come: the frame is laid out for that size first, and what is shown is cut to it, since SDL
+  // sends the X server what lies outside as a request that ends the program.
+  const int w = window_surface->w, h = window_surface->h;
+  if (!frame_.fits(w, h)) frame_.fit(w, h);
+  const auto changed = frame_.draw(screen_->pixels().data());
+  const SDL_Rect window_area{0, 0, w, h};
+  SDL_Rect shown;
+  if (!changed || !SDL_IntersectRect(&*changed, &window_area, &shown)) return;
+  SDL_Rect target = shown;
+  SDL_BlitSurface(frame_.surface(), &shown, window_surface, &target);
+  SDL_UpdateWindowSurfaceRects(window_, &shown, 1);
 }
 
 void WindowPlatform::changed(const Screen& screen) {
@@ -307,18 +261,7 @@ void WindowPlatform::show_now(const Screen& screen) {
 void WindowPlatform::sound(std::span<const Tone> tones) {
   const auto over = Clock::now() + Pace::duration_of(seconds_of(tones));
   if (audio_) {
-    std::vector<std::int16_t> samples;
-    double phase = 0;  // in cycles
-    for (const Tone& t : tones) {
-      const auto count = static_cast<long>(std::lround(t.seconds * audio_rate_));
-      for (long i = 0; i < count; ++i) {
-        const bool high = t.hz > 0 && phase < 0.5;
-        samples.push_back(t.hz > 0 ? static_cast<std::int16_t>((high ? 1 : -1) * volume * 32767)
-                                   : 0);
-        phase += t.hz / audio_rate_;
-        phase -= std::floor(phase);
-      }
-    }
+    const auto samples = square_wave(tones, audio_rate_);
     SDL_QueueAudio(audio_, samples.data(), static_cast<Uint32>(samples.size() * 2));
   }
   wait_until(over);

@@ -1,14 +1,13 @@
 #pragma once
 #include <SDL.h>
 
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/platform.h"
+#include "window_frame.h"
 #include "window_icon.h"
 
 // The real window: SDL2 video, keyboard and audio. Drawing is paced like a display that fills
@@ -33,20 +32,17 @@ class WindowPlatform : public Platform {
   void close() override;
 
  private:
+  void open_window(const std::string& title);
   void handle(const SDL_Event& event);
   void wait_once(std::optional<Clock::time_point> deadline);
   void present();
-  bool fit_to_window();
+  void fit_to_window();
+  void toggle_full_screen();
   void open_audio();
   void show_icon(const WindowIcon& icon);
 
   SDL_Window* window_ = nullptr;
-  SDL_Surface* frame_ = nullptr;             // the window's picture, in a format of our own
-  SDL_Rect picture_{};                       // where the 640 x 480 screen lies in it
-  std::vector<int> source_column_;           // of each pixel column of the picture
-  std::array<std::uint32_t, 16> colours_{};  // the palette in the frame's format
-  std::vector<std::uint8_t> shown_;          // the screen as last presented
-  bool redraw_all_ = true;
+  WindowFrame frame_;  // the window's picture
   SDL_AudioDeviceID audio_ = 0;
   int audio_rate_ = 0;
   const Screen* screen_ = nullptr;

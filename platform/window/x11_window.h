@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include "picture_layout.h"
+
 // A window on X can be destroyed by another X client (a task manager, `xdotool windowclose`).
 // Xlib's default answer to the requests that then fail on it is to print the error and end the
 // program with status 1; watched, the program learns of it and ends as if the window were closed.
@@ -15,3 +17,8 @@ void watch_x11_window(SDL_Window* window);
 
 // Whether the watched window is gone: told by `event` or by a request that failed on it.
 bool x11_window_destroyed(const SDL_Event& event);
+
+// The borders that the window manager will put around `window`, not yet shown, as it estimates
+// them when asked; none without a window manager, on another display than X, or when no estimate
+// comes within a fifth of a second.
+Borders x11_frame_borders(SDL_Window* window);

@@ -1,7 +1,9 @@
 # Helpers for tests of the real window under a virtual display. Source it; it starts its own
-# Xvfb and stops it, and everything else the test started, when the test exits. A test reaches
-# each moment of a program by seeing it (a screenshot, the sound written so far) and every wait
-# here is bounded: a waiting helper takes its limit in seconds and returns false past it.
+# Xvfb (and, when $WINDOW_MANAGER names one, that window manager on it) and stops it, and
+# everything else the test started, when the test exits: on success, failure, a signal, or its
+# own time limit of $TEST_LIMIT seconds (50 by default, within ctest's 60). A test reaches each
+# moment of a program by seeing it (a screenshot, the sound written so far) and every wait here
+# is bounded: a waiting helper takes its limit in seconds and returns false past it.
 # Tests set $bin to the folder of the executables.
 set -euo pipefail
 
@@ -9,12 +11,42 @@ work=$(mktemp -d)
 screen="$work/screen.png"  # the last screenshot taken by await_screen
 audio="$work/audio.raw"    # what start_program's program played, as 16-bit samples
 audio_rate=44100
-pids=()
+pids=()  # every process started in the background, each ended by cleanup
+
+# Whether process $1 still runs (a child that ended but is not yet waited for does not).
+alive() {
+  local state
+  state=$(ps -o stat= -p "$1" 2>/dev/null) && [[ $state != Z* ]]
+}
+
+# Ends every process started: resumed if stopped, asked to end, and killed if it has not within
+# a second (as a program stuck in a call that ignores signals would not).
 cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  local p until
+  for p in "${pids[@]}"; do
+    kill -CONT "$p" 2>/dev/null || true
+    kill -TERM "$p" 2>/dev/null || true
+  done
+  until=$(($(now_ms) + 1000))
+  for p in "${pids[@]}"; do
+    while alive "$p" && [ "$(now_ms)" -lt "$until" ]; do sleep 0.02; done
+    kill -KILL "$p" 2>/dev/null || true
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 143' TERM INT HUP
+
+# The test's own time limit: past it the test ends as if signalled, cleaning up.
+(
+  trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
+  sleep "${TEST_LIMIT:-50}" &
+  sleeper=$!
+  wait "$sleeper"
+  echo "FAIL: the test took more than ${TEST_LIMIT:-50} s" >&2
+  kill -TERM $$
+) &
+pids+=($!)
 
 fail() {
   echo "FAIL: $*" >&2
@@ -34,15 +66,35 @@ await() {
   done
 }
 
-# Starts Xvfb with a 1280 x 1024 screen, so windows open at scale 2, and exports DISPLAY.
+# Starts Xvfb and exports DISPLAY, then starts the window manager of $WINDOW_MANAGER, if any.
+# The screen is $1 (WIDTHxHEIGHT) or else one on which windows open at scale 2: 1280 x 1024 bare,
+# 1600 x 1200 with a window manager, whose borders around the window take room too.
 start_display() {
+  local size=${1:-}
+  [ -n "$size" ] || size=$([ -n "${WINDOW_MANAGER:-}" ] && echo 1600x1200 || echo 1280x1024)
   exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
   pids+=($!)
   exec 3>&-
   await 10 test -s "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -1 "$work/display")"
+  [ -z "${WINDOW_MANAGER:-}" ] || start_window_manager
 }
+
+# Starts the window manager $WINDOW_MANAGER (openbox) with its settings and cache in $work, and
+# waits until it manages the screen.
+start_window_manager() {
+  case $WINDOW_MANAGER in
+    openbox) XDG_CONFIG_HOME="$work/wm" XDG_CACHE_HOME="$work/wm" openbox --sm-disable \
+      >"$work/wm.log" 2>&1 & ;;
+    *) fail "no window manager $WINDOW_MANAGER" ;;
+  esac
+  pids+=($!)
+  await 20 window_manager_runs ||
+    fail "$WINDOW_MANAGER did not start ($(alive $! && echo running || echo ended):" \
+      "$(cat "$work/wm.log"))"
+}
+window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
 # Starts a program in the background; its pid is in $program_pid. Unless the caller chose an
 # audio driver, its sound goes through SDL's disk driver into $audio, where await_heard hears it.
@@ -56,7 +108,7 @@ start_program() {
   pids+=("$program_pid")
 }
 
-running() { kill -0 "$program_pid" 2>/dev/null; }
+running() { alive "$program_pid"; }
 
 # Prints the id of the window titled exactly $1, once it is mapped.
 window_of() {
@@ -97,6 +149,21 @@ same_picture() {
 differs() { ! same_picture "$@"; }
 more_of_colour() { [ "$(pixels_of_colour "$1" "$2")" -gt "$3" ]; }
 more_drawn() { [ "$(pixels_drawn "$1")" -gt "$2" ]; }
+# Screenshot $1 is $2 x $3 and what it shows lies within the picture at the largest whole scale
+# that fits, centred (from the left or top where the window is smaller).
+laid_out() {
+  local shot=$1 w=$2 h=$3 scale left top bbox bw bh bx by
+  [ "$(identify -format '%wx%h' "$shot")" = "${w}x${h}" ] && more_drawn "$shot" 100 || return 1
+  scale=$((w / 640 < h / 480 ? w / 640 : h / 480))
+  [ "$scale" -ge 1 ] || scale=1
+  left=$(((w - 640 * scale) / 2)) top=$(((h - 480 * scale) / 2))
+  [ "$left" -ge 0 ] || left=0
+  [ "$top" -ge 0 ] || top=0
+  bbox=$(convert "$shot" -alpha off -format '%@' info:)  # WIDTHxHEIGHT+X+Y of what is drawn
+  IFS='x+' read -r bw bh bx by <<<"$bbox"
+  [ "$bx" -ge "$left" ] && [ "$by" -ge "$top" ] && [ $((bx + bw)) -le $((left + 640 * scale)) ] &&
+    [ $((by + bh)) -le $((top + 480 * scale)) ]
+}
 
 # Screenshots window $1 into $screen until check $3 holds for it (given the screenshot, then the
 # words after $3); returns false after $2 seconds.
@@ -115,8 +182,11 @@ screen_shows() {
 # run blocks waiting for a key, at scale $4 (by default the window's 2).
 headless_screen() {
   local status=0
-  "$bin/headless" "$1" --keys "$2" --png "$work/headless.png" >/dev/null || status=$?
-  [ "$status" = 3 ] || fail "the headless $1 given '$2' did not block in a wait (status $status)"
+  "$bin/headless" "$1" --keys "$2" --png "$work/headless.png" >/dev/null 2>"$work/headless.err" ||
+    status=$?
+  [ "$status" = 3 ] ||
+    fail "the headless $1 given '$2' did not block in a wait (status $status): $(cat \
+      "$work/headless.err")"
   convert "$work/headless.png" -scale "$((${4:-2} * 100))%" "$3"
 }
 

@@ -10,7 +10,8 @@
 # - growth: 20 different letters typed while its rows grow (the program held still meanwhile,
 #   so that every press is waiting for it at once). The type-ahead buffer keeps the first 16 and
 #   drops the rest, so the next size prompt echoes exactly a..p; a key typed after them is
-#   echoed as the 17th character, so the dropped ones are gone, not late.
+#   echoed as the 17th character, so the dropped ones are gone, not late. Held still only once
+#   its growth is seen on the screen: a growth over too soon is typed again.
 # usage: key_flood_test.sh BIN_DIR EXECUTABLE
 source "$(dirname "$0")/display.sh"
 bin=$1 exe=$2
@@ -41,10 +42,18 @@ if [ "$exe" = growth ]; then
   prompt_row '{shift}0.1{enter}abcdefghijklmnopx' "$work/then-x.png"
   press "$window" Shift_L
   await_screen "$window" 5 same_picture "$work/empty.png" 1280x32+0+0 || fail "no size prompt"
-  press "$window" 0 period 1 Return
-  await_screen "$window" 5 growing || fail "growth did not start growing"
-  kill -STOP "$program_pid"
-  screen_shows "$window" growing || fail "growth had stopped growing before the flood"
+  # Held still while its rows grow. On a busy machine the growth can be over before it is held;
+  # then, its prompt back, the size is typed again, three times at most.
+  for attempt in 1 2 3; do
+    press "$window" 0 period 1 Return
+    await_screen "$window" 5 growing || fail "growth did not start growing"
+    kill -STOP "$program_pid"
+    screen_shows "$window" growing && break
+    kill -CONT "$program_pid"
+    [ "$attempt" != 3 ] || fail "growth had always stopped growing before the flood (3 tries)"
+    await_screen "$window" 10 same_picture "$work/empty.png" 1280x32+0+0 ||
+      fail "the prompt did not come back after the growth"
+  done
   timeout 10 xdotool windowfocus --sync "$window" key --delay 1 "${flood[@]}"
   kill -CONT "$program_pid"
   await_screen "$window" 10 same_picture "$work/kept.png" 1280x32+0+0 ||

@@ -4,10 +4,10 @@
 # class is the entry's StartupWMClass (so a task bar ties the window to the entry) and whose icon
 # is its program's icon, as xprop reads them back; under a window manager (openbox), as the
 # window manager itself reads the class.
-# usage: menu_entry_test.sh BUILD_DIR bare|openbox
+# usage: [WINDOW_MANAGER=openbox] menu_entry_test.sh BUILD_DIR
 source "$(dirname "$0")/display.sh"
 build=$(readlink -f "$1")
-desktop=$2
+desktop=${WINDOW_MANAGER:-bare}
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" --strip >/dev/null || fail "cmake --install failed"
 bin="$prefix/bin"  # the installed headless runner draws the expected title screens
@@ -38,12 +38,6 @@ find_window() {
 }
 
 start_display
-if [ "$desktop" = openbox ]; then
-  openbox --sm-disable >/dev/null 2>&1 &
-  pids+=($!)
-  await 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-    fail "openbox did not start"
-fi
 launched=()
 for launch in "murvane Desktop Entry" "telvask Desktop Action second-form"; do
   read -r program group <<<"$launch"

@@ -129,5 +129,26 @@ grep -q '^mass_radius,1\.[0-9]*,0\.[0-9]*,' stats.csv || fail_figures "--stats: 
 grep -q "^murvane: 502 particles" stdout && grep -q "^dimension by mass-radius: 1\.[0-9]* ± " stdout ||
   fail_figures "--stats -: $(cat stdout)"
 
+# A run that waits for a key when none is left says so in one line, with status 3, and still
+# writes its outputs; a run that ends says nothing.
+for keys in "" "x"; do
+  status=0
+  "$headless" ostrel --keys "$keys" --trace trace.txt --png screen.png >stdout 2>stderr || status=$?
+  if [ "$status" != 3 ] || [ "$(wc -l <stderr)" != 1 ] || [ -s stdout ] || [ ! -s screen.png ] ||
+    ! grep -qxF "headless: ostrel waits for a key and no keys are left; give them with --keys" \
+      stderr || [[ $(tail -1 trace.txt) != "blocked "* ]]; then
+    echo "FAIL: headless ostrel --keys '$keys': status $status, stderr: $(cat stderr)" >&2
+    failures=$((failures + 1))
+  fi
+done
+status=0
+"$headless" murvane --keys x --png screen.png >stdout 2>stderr || status=$?
+if [ "$status" != 0 ] || [ -s stderr ]; then
+  echo "FAIL: headless murvane --keys x: status $status, stderr: $(cat stderr)" >&2
+  failures=$((failures + 1))
+fi
+rm -f trace.txt screen.png
+
 [ "$failures" = 0 ] || exit 1
-echo "every refusal is one line on stderr with status 2, and leaves no output behind; help is given; the figures are written"
+echo "every refusal is one line on stderr with status 2, and leaves no output behind; help is" \
+  "given; the figures are written; a blocked run says why"
