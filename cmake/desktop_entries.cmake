@@ -3,18 +3,7 @@
 # second form's, and installs the entries.
 # Inputs: programs, programs_table, entry_prefix, template, entry_dir (where to write them), bindir,
 # datadir.
-# What each entry says of its program besides its line in programs.tsv (its Comment): a generic
-# name and words to find it by.
-set(murvane_generic_name "Random walker growth")
-set(murvane_keywords "random walk;walker;lattice;")
-set(ostrel_generic_name "Ring sweep growth")
-set(ostrel_keywords "ring;sweep;grid;colours;")
-set(daskir_generic_name "Impact growth")
-set(daskir_keywords "impact;ballistic;particles;")
-set(telvask_generic_name "Migrating cluster growth")
-set(telvask_keywords "migration;absorption;mass;particles;")
-set(growth_generic_name "Random row growth")
-set(growth_keywords "rows;cell size;cells;")
+# The words every entry is found by, besides its program's own (programs.tsv).
 set(common_keywords "fractal;diffusion-limited aggregation;DLA;cluster;")
 
 include("${CMAKE_CURRENT_LIST_DIR}/programs.cmake")
@@ -43,8 +32,7 @@ set(entries)
 foreach(program IN LISTS programs)
   foreach(field line generic_name keywords)
     if(NOT DEFINED ${program}_${field})
-      message(FATAL_ERROR "no ${field} for ${program} in ${programs_table} or "
-                          "${CMAKE_CURRENT_LIST_FILE}")
+      message(FATAL_ERROR "no ${field} for ${program} in ${programs_table}")
     endif()
   endforeach()
   string(SUBSTRING ${program} 0 1 initial)
@@ -53,7 +41,8 @@ foreach(program IN LISTS programs)
   set(entry_name "${initial}${rest}")
   set(entry_generic_name "${${program}_generic_name}")
   set(entry_comment "${${program}_line}")
-  set(entry_keywords "${${program}_keywords}${common_keywords}")
+  string(REPLACE ", " ";" keywords "${${program}_keywords}")
+  set(entry_keywords "${keywords};${common_keywords}")
   set(entry_id "${entry_prefix}${program}")
   exec_of(${program} entry_exec)
   exec_of(${program}-2 entry_second_exec)

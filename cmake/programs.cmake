@@ -1,18 +1,19 @@
 # Reads the table of programs (programs.tsv) into FRACTAL_PROGRAMS and, for each program NAME,
-# NAME_end_keys, NAME_picture_seed, NAME_picture_keys, NAME_picture_speed and NAME_line.
+# NAME_end_keys, NAME_picture_seed, NAME_picture_keys, NAME_picture_speed, NAME_generic_name,
+# NAME_keywords and NAME_line.
 # Included by the build and by the install scripts; `programs_table` names the table.
 file(STRINGS "${programs_table}" program_rows REGEX "^[^#]")
 set(FRACTAL_PROGRAMS)
 foreach(row IN LISTS program_rows)
   string(REPLACE "\t" ";" fields "${row}")
   list(LENGTH fields count)
-  if(NOT count EQUAL 6)
-    message(FATAL_ERROR "${programs_table}: a row needs 6 fields separated by tabs: ${row}")
+  if(NOT count EQUAL 8)
+    message(FATAL_ERROR "${programs_table}: a row needs 8 fields separated by tabs: ${row}")
   endif()
   list(GET fields 0 name)
   list(APPEND FRACTAL_PROGRAMS ${name})
   set(column 1)
-  foreach(field end_keys picture_seed picture_keys picture_speed line)
+  foreach(field end_keys picture_seed picture_keys picture_speed generic_name keywords line)
     list(GET fields ${column} ${name}_${field})
     math(EXPR column "${column} + 1")
   endforeach()
