@@ -8,6 +8,7 @@ export class Sound {
     this.on = remembered('sound', true);
     this.context = null;
     this.output = null;  // the node the programs' sound goes to
+    this.recording = null;  // where a recording takes it from
     control.checked = this.on;
     control.addEventListener('change', () => {
       this.on = control.checked;
@@ -25,6 +26,15 @@ export class Sound {
     }
     this.context.resume();
     return this;
+  }
+
+  // The programs' sound as a stream, for a recording (once a run has started the sound).
+  stream() {
+    if (!this.recording) {
+      this.recording = this.context.createMediaStreamDestination();
+      this.output.connect(this.recording);
+    }
+    return this.recording.stream;
   }
 
   apply() {
