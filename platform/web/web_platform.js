@@ -5,7 +5,7 @@
 // Module.speed (1 when not given) and a fixed clock seed as Module.seed. While a program runs,
 // the page types keys with Module.pressKey(key, ctrl) (the `key` of a key event, and whether
 // Ctrl is held), changes the pace with Module.setSpeed(speed) and Module.setPaused(paused),
-// reads the run's clock with Module.runTime() and the screen with Module.screenImage() (an
+// reads the time it has gone on for (at any speed) with Module.runTime() and the screen with Module.screenImage() (an
 // ImageData) or Module.screenColours() (its colour numbers, a byte a pixel), and
 // hears of the run through Module.onText(rows) (the text layer's rows, each time they change),
 // Module.onWaiting(waiting) (whether the program waits for a key), Module.onSeed(seed) (the
@@ -41,7 +41,7 @@ var WebPlatformLibrary = {
     held: false,     // the page hidden or the run paused: the clock stands still
     clockAt: 0,      // performance.now() when the clock's rate last changed
     clockFrom: 0,    // the run's clock then, in milliseconds
-    startedAt: 0,    // the run's clock when the screen opened
+    ranFrom: 0,      // the time the run had gone on then, at any speed, in milliseconds
     timers: [],      // what waits for the run's clock, in web.after
     whenGoing: [],   // what waits for the clock to go on again
     soonQueue: [],   // what waits for the browser's next turn
@@ -57,9 +57,16 @@ var WebPlatformLibrary = {
       return web.clockFrom + (performance.now() - web.clockAt) * (web.held ? 0 : web.speed);
     },
 
+    // The time the run has gone on for, at any speed, while the page was shown and the run not
+    // paused.
+    ran: function () {
+      return web.ranFrom + (web.held ? 0 : performance.now() - web.clockAt);
+    },
+
     // Changes the clock's rate from now on, re-timing what waits for it.
     changeRate: function (change) {
       web.clockFrom = web.now();
+      web.ranFrom = web.ran();
       web.clockAt = performance.now();
       change();
       web.timers.forEach(web.arm);
@@ -247,7 +254,9 @@ var WebPlatformLibrary = {
     web.shown = new Uint32Array(width * height / 4).fill(0xffffffff);  // nothing put yet
     web.shownText = new Uint8Array(80 * Math.floor(height / 16));
     web.events = [];
-    web.startedAt = web.now();
+    web.clockFrom = web.now();
+    web.clockAt = performance.now();
+    web.ranFrom = 0;
     web.setSpeed(Module['speed'] === undefined ? 1 : Module['speed']);
     Module['pressKey'] = function (key, ctrl) {
       web.events.push((ctrl ? '^' : '-') + key);
@@ -263,7 +272,7 @@ var WebPlatformLibrary = {
       web.paused = paused;
       web.hold();
     };
-    Module['runTime'] = function () { return web.now() - web.startedAt; };
+    Module['runTime'] = web.ran;
     Module['screenImage'] = function () {
       return web.screen ? web.imageOf(HEAPU8.subarray(web.screen, web.screen + w * h)) : null;
     };

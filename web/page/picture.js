@@ -21,7 +21,7 @@ export function download(blob, name) {
 }
 
 export function savePictures(runner, { button }) {
-  const update = () => { button.disabled = !runner.picture(); };
+  const update = () => { button.disabled = runner.state !== 'running' && !runner.kept; };
   runner.addEventListener('state', update);
   update();
   button.addEventListener('click', () => {

@@ -1,5 +1,5 @@
-// Progress where the program's own screen shows none: the time the growth has taken on the
-// run's own clock (as a watch would tell it at 1 ×), and, for a program that has one, a count
+// Progress where the program's own screen shows none: the time the growth has gone on for (at
+// whatever speed, pauses left out), and, for a program that has one, a count
 // that the page reads off the picture the program drew; the programs know nothing of it. When a
 // program waits for a key after its title, with no text on its screen (its growth is over), the
 // page says that a key or a tap ends it.
@@ -17,13 +17,16 @@ function cellsOfColour(colours, { columns, rows, width, height, colour }) {
   return count;
 }
 
-// The counts, by program: telvask's free particles are the light-red (12) boxes of its 64 × 92
-// grid of 10 × 5 cells, and it ends when none is left.
+// The counts, by program. telvask's free particles are the light-red (12) boxes of its 64 × 92
+// grid of 10 × 5 cells, and it ends once it has absorbed 60. The cell its cluster starts on counts
+// as a 61st particle that no box shows, and the cluster takes it back early (the edges send it
+// to that cell), so the end leaves one box on the screen: the particles still to absorb are the
+// boxes but one.
 const counts = {
   telvask: {
-    what: 'particles left to absorb',
-    count: (colours) => cellsOfColour(colours, { columns: 64, rows: 92, width: 10, height: 5,
-                                                 colour: 12 }),
+    what: 'particles to absorb',
+    count: (colours) => Math.max(cellsOfColour(colours, { columns: 64, rows: 92, width: 10,
+                                                          height: 5, colour: 12 }) - 1, 0),
   },
 };
 

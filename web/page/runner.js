@@ -23,6 +23,7 @@ export class Runner extends EventTarget {
     this.speed = 1;
     this.paused = false;
     this.runSeed = null;  // the seed of the run going on or last ended
+    this.ranFor = null;
     this.kept = null;
     this.keptColours = null;
     this.state = 'loading';
@@ -88,6 +89,7 @@ export class Runner extends EventTarget {
     this.setState('running');
     await instance.ccall('fractals_run', 'number', ['string', 'number'],
                          [this.name, this.paced ? 1 : 0], { async: true });
+    this.ranFor = instance.runTime();
     this.instance = null;
     this.setPaused(false);
     this.next = this.instantiate();
@@ -109,10 +111,11 @@ export class Runner extends EventTarget {
     this.tell('pace', { speed: this.speed, paused });
   }
 
-  // The run's time so far on its own clock, in milliseconds: at 1 × as a watch would tell it,
-  // faster at a higher speed, standing still while paused or hidden.
+  // The time the run has gone on for, in milliseconds, at whatever speed (paused or hidden, it
+  // stands still); after a run, how long it went on.
   runTime() {
-    return this.instance && this.instance.runTime ? this.instance.runTime() : null;
+    if (!this.instance) return this.ranFor;
+    return this.instance.runTime ? this.instance.runTime() : 0;
   }
 
   // The screen as the program last drew it, while it runs; after a run, its kept picture.
