@@ -39,7 +39,7 @@ function clockText(ms) {
 
 export function showProgress(runner, { time, count, hint }) {
   const counted = counts[runner.name.replace(/-2$/, '')];
-  let timer = null, waits = 0, text = [];
+  let timer = null, waits = 0, text = [], counting = false;
   let grown = 0, since = null;  // the run's time while it grew, in ms; when it last went on
   const set = (element, value) => {
     if (element.textContent !== value) element.textContent = value;
@@ -49,7 +49,9 @@ export function showProgress(runner, { time, count, hint }) {
     const ms = grown + (since !== null && now !== null ? now - since : 0);
     if (waits) set(time, `Time grown ${clockText(ms)}`);
     const colours = counted && runner.colours();
-    if (colours) set(count, `${counted.count(colours)} ${counted.what}`);
+    const n = colours ? counted.count(colours) : 0;
+    counting ||= n > 0;  // not before the program has drawn what it counts
+    if (colours && counting) set(count, `${n} ${counted.what}`);
   }
   // The time counts from the key that ends the title to the end, waits for keys left out;
   // nothing is read while the program waits, so a wait costs no CPU.
@@ -64,6 +66,7 @@ export function showProgress(runner, { time, count, hint }) {
   runner.addEventListener('state', ({ detail }) => {
     if (detail === 'running') {
       waits = grown = 0;
+      counting = false;
       set(time, '');
       set(count, '');
       set(hint, '');
