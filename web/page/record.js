@@ -5,6 +5,8 @@ import { fileName } from './picture.js';
 import { say } from './status.js';
 
 const types = ['video/webm;codecs=vp8,opus', 'video/webm', 'video/mp4'];
+// Enough for the screen's single pixels to stay sharp; a still screen costs next to nothing.
+const videoBitsPerSecond = 8e6;
 
 export function recordRuns(runner, { canvas, sound, button, offer }) {
   const type = typeof MediaRecorder === 'function' &&
@@ -16,9 +18,11 @@ export function recordRuns(runner, { canvas, sound, button, offer }) {
   let recorder = null;
 
   function start() {
-    const video = canvas.captureStream();  // a frame whenever the screen changes
-    const tracks = [...video.getVideoTracks(), ...sound.stream().getAudioTracks()];
-    recorder = new MediaRecorder(new MediaStream(tracks), { mimeType: type });
+    // A frame at every frame of the display, still screens included, as the run goes on.
+    const video = canvas.captureStream(0);
+    const frames = video.getVideoTracks()[0];
+    const tracks = [frames, ...sound.stream().getAudioTracks()];
+    recorder = new MediaRecorder(new MediaStream(tracks), { mimeType: type, videoBitsPerSecond });
     const name = fileName(runner, type.includes('mp4') ? 'mp4' : 'webm');
     const chunks = [];
     recorder.ondataavailable = (event) => chunks.push(event.data);
@@ -34,6 +38,13 @@ export function recordRuns(runner, { canvas, sound, button, offer }) {
     };
     recorder.start(1000);
     if (runner.paused || document.hidden) recorder.pause();
+    const taking = recorder;
+    const frame = () => {
+      if (taking.state === 'inactive') return;
+      if (taking.state === 'recording') frames.requestFrame();
+      requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
     update();
   }
 
