@@ -11,6 +11,14 @@ const {
   loadPicture, differingPixels, awaitScreen,
 } = require('./browser');
 
+// The downloaded file of a click on `selector`: its name and its bytes in base64.
+async function downloadOf(page, selector) {
+  const [download] = await Promise.all([page.waitForEvent('download', { timeout: 10000 }),
+                                        page.click(selector)]);
+  const file = await download.path();
+  return { name: download.suggestedFilename(), data: fs.readFileSync(file).toString('base64') };
+}
+
 // murvane ends by itself, and its end sequence clears the window's picture; ostrel's last key
 // does.
 const ends = [
@@ -31,21 +39,17 @@ test('the picture stays after the end', async () => {
       }
       await page.waitForSelector('#ended:visible', { timeout: 30000 });
       assert.ok(await page.isVisible('#screen'), `${name}: the screen is hidden at the end`);
-      await awaitScreen(page, headlessPicture([name, '--seed', String(seed), '--keys', 'x']),
-                        `${name}'s kept picture`, 2000);
+      const finished = headlessPicture([name, '--seed', String(seed), '--keys', 'x']);
+      await awaitScreen(page, finished, `${name}'s kept picture`, 2000);
+      // What the page keeps is that picture itself, not only what the canvas last showed.
+      await loadPicture(page, (await downloadOf(page, '#save-picture')).data, 'savedPicture');
+      assert.strictEqual(await differingPixels(page, 'savedPicture'), 0,
+                         `${name}: the picture saved after the end is not the kept one`);
       assert.deepStrictEqual(page.errors, []);
       await page.close();
     }
   });
 });
-
-// The downloaded file of a click on `selector`: its name and its bytes in base64.
-async function downloadOf(page, selector) {
-  const [download] = await Promise.all([page.waitForEvent('download', { timeout: 10000 }),
-                                        page.click(selector)]);
-  const file = await download.path();
-  return { name: download.suggestedFilename(), data: fs.readFileSync(file).toString('base64') };
-}
 
 test('the copied link grows the same cluster, and the saved picture is the runner\'s PNG',
      async () => {
