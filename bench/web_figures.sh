@@ -4,7 +4,8 @@
 # native headless run of the same seed, the time from navigation to the first title frame, and
 # murvane's paced run against its drawn pixel area at 1,000,000 pixels a second, and the CPU that
 # the page's main thread took over that run against the window process's (FRACTALS_WINDOW_CPU
-# names the file in which window_figures.sh left it).
+# names the file in which window_figures.sh left it), and the frames of a recording while murvane
+# grows (ffprobe counts them) against the display's frames that changed over it.
 # usage: web_figures.sh WEB_BUILD_DIR BIN_DIR FRACTALS_BENCH
 #   (the site is in WEB_BUILD_DIR/site, playwright-core is installed in WEB_BUILD_DIR/playwright;
 #   the benchmark program counts the drawn area)
@@ -42,7 +43,7 @@ best_ms() {
 }
 native_ms=$(best_ms "$bin/headless" murvane --seed 1 --keys x)
 
-read -r browser_ms first_frame_ms paced_ms page_cpu < <(FRACTALS_SITE=$site \
+read -r browser_ms first_frame_ms paced_ms page_cpu recorded_frames display_frames < <(FRACTALS_SITE=$site \
   FRACTALS_SERVE="$here/../web/serve.sh" node "$here/web_figures.js")
 report "murvane unpaced in Chromium, seed 1, key to bell" "$browser_ms" ms \
   "the native headless run" "$native_ms" 0 2
@@ -53,6 +54,8 @@ report "murvane paced in Chromium, seed 1, key to bell" \
   "$(awk -v t="$paced_ms" 'BEGIN { print t / 1e3 }')" s \
   "its $area drawn pixels at 1,000,000 a second" "$(awk -v a="$area" 'BEGIN { print a / 1e6 }')" \
   0.9 1.1
+report "frames of a recording while murvane grows, 2.5 s from its first half second on" \
+  "$recorded_frames" frames "the display's frames that changed" "$display_frames" 0.95 1.05
 if [ -s "${FRACTALS_WINDOW_CPU:-}" ]; then
   report "CPU of the page's main thread while paced murvane grows" "$page_cpu" "% of a core" \
     "the window process's" "$(cat "$FRACTALS_WINDOW_CPU")" 0 1.5

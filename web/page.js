@@ -1,8 +1,8 @@
 // The page around the module: the chooser, or the executable that ?run= names, with the gate
 // that starts it (browsers play sound only after a click, a tap or a key), its run on the
 // canvas and its end. Each of the page's parts is a module of its own in page/, listening to
-// the runner's events. For tests only: &seed=N fixes the seed the clock would give, and
-// &unpaced draws as fast as it can instead of at the display's pace.
+// the runner's events. &seed=N fixes the seed the clock would give (a link to the same growth);
+// for tests only, &unpaced draws as fast as it can instead of at the display's pace.
 import { executables, programOf } from './page/programs.js';
 import { showChooser } from './page/chooser.js';
 import { Runner } from './page/runner.js';
@@ -12,6 +12,12 @@ import { fitScreen } from './page/fit.js';
 import { readAloud } from './page/reader.js';
 import { keepAwake } from './page/awake.js';
 import { workOffline } from './page/offline.js';
+import { keepPicture } from './page/keep.js';
+import { shareGrowth } from './page/share.js';
+import { savePictures } from './page/picture.js';
+import { recordRuns } from './page/record.js';
+import { controlPace } from './page/pace.js';
+import { showProgress } from './page/progress.js';
 
 const element = (id) => document.getElementById(id);
 
@@ -46,14 +52,23 @@ function showProgram() {
     return;
   }
 
+  const sound = new Sound(element('sound'));
   const runner = new Runner({
     name, canvas, seed: seedText === null ? undefined : Number(seedText),
-    paced: !params.has('unpaced'), sound: new Sound(element('sound')),
+    paced: !params.has('unpaced'), sound,
   });
   readAloud(runner, { canvas, region: element('screen-text') });
   routeKeys(runner, { canvas, row: element('keys'), showKeys: element('show-keys'),
                       firstControl: element('sound') });
   keepAwake(runner);
+  keepPicture(runner, { canvas });
+  shareGrowth(runner, { seed: element('seed'), link: element('link'), copy: element('copy-link'),
+                        share: element('share-link') });
+  savePictures(runner, { button: element('save-picture') });
+  recordRuns(runner, { canvas, sound, button: element('record'), offer: element('recording') });
+  controlPace(runner, { speed: element('speed'), pause: element('pause') });
+  showProgress(runner, { time: element('run-time'), count: element('count'),
+                         hint: element('hint') });
 
   // The click, tap or key that starts the program is the page's, not the program's; a key for
   // the page's controls (Tab) or one pressed on them starts nothing.

@@ -9,6 +9,7 @@
 extern "C" {
 void web_open(const Rgb* palette, int width, int height);
 double web_now();
+double web_page_now();
 void web_changed(const std::uint8_t* pixels, const std::uint8_t* text);
 void web_show_now(const std::uint8_t* pixels, const std::uint8_t* text);
 int web_take_key(char* event, int size);
@@ -17,28 +18,30 @@ void web_sleep(double milliseconds);
 void web_yield();
 void web_sound(const Tone* tones, int count);
 double web_fixed_seed();
+void web_seeded(double seed);
 void web_close();
 }
 
 namespace {
-using namespace std::chrono_literals;
 
-// How long the program may run before the browser gets a turn to show a frame and take events.
-constexpr auto longest_turn = 15ms;
+// How long the program may run before the browser gets a turn to show a frame and take events,
+// on the page's clock: the browser's turns come as often at every speed.
+constexpr double longest_turn_ms = 15;
 constexpr int checks_between_clock_reads = 64;
 
 static_assert(sizeof(Tone) == 2 * sizeof(double), "web_platform.js reads tones as two doubles");
 static_assert(sizeof(Rgb) == 3, "web_platform.js reads the palette as three bytes a colour");
 }  // namespace
 
-// The page's clock, which stands still while the page is hidden: a run paused so goes on at
-// the same pace, neither skipping nor rushing what it missed.
+// The run's clock, which runs at the page's speed and stands still while the page is hidden or
+// the run paused: a run paused so goes on at the same pace, neither skipping nor rushing what it
+// missed.
 WebPlatform::Clock::time_point WebPlatform::now() {
   return Clock::time_point(std::chrono::duration_cast<Clock::duration>(
       std::chrono::duration<double, std::milli>(web_now())));
 }
 
-WebPlatform::WebPlatform(bool paced) : last_turn_(now()) {
+WebPlatform::WebPlatform(bool paced) : last_turn_ms_(web_page_now()) {
   if (paced) start_pace(now());
   web_open(vga_palette.data(), screen_width, screen_height);
 }
@@ -57,13 +60,13 @@ void WebPlatform::give_browser_a_turn_when_due() {
   // The clock costs more than a small box: read it only at every so many checks.
   if (--checks_until_clock_ > 0) return;
   checks_until_clock_ = checks_between_clock_reads;
-  if (now() - last_turn_ < longest_turn) return;
+  if (web_page_now() - last_turn_ms_ < longest_turn_ms) return;
   web_yield();
   had_turn();
 }
 
 void WebPlatform::had_turn() {
-  last_turn_ = now();
+  last_turn_ms_ = web_page_now();
   frame_asked_ = false;
 }
 
@@ -108,5 +111,8 @@ void WebPlatform::sound(std::span<const Tone> tones) {
 
 std::uint32_t WebPlatform::clock_seed() {
   const double fixed = web_fixed_seed();  // a double carries every seed, and -1 for none
-  return fixed >= 0 ? static_cast<std::uint32_t>(fixed) : hundredths_since_midnight();
+  const std::uint32_t seed =
+      fixed >= 0 ? static_cast<std::uint32_t>(fixed) : hundredths_since_midnight();
+  web_seeded(seed);
+  return seed;
 }

@@ -6,9 +6,10 @@
 
 // The browser page: a canvas drawn from the screen at the display's refresh, the keys the page
 // hands on, WebAudio square waves and the page's clock, through the functions of
-// web_platform.js. The page's clock stops while the page is hidden, and so does the run. Drawing is
-// paced as in the window. Every wait suspends the program (Asyncify) and hands the browser its
-// event loop back, using no CPU until the wait is over.
+// web_platform.js. The run's clock runs at the page's speed and stops while the page is hidden or
+// the run paused, and so does the run. Drawing is paced as in the window, on that clock. Every
+// wait suspends the program (Asyncify) and hands the browser its event loop back, using no CPU
+// until the wait is over.
 class WebPlatform : public Platform {
  public:
   // Unpaced, the program draws as fast as it can, still giving the browser a turn each frame.
@@ -32,7 +33,7 @@ class WebPlatform : public Platform {
   void had_turn();  // the browser has just had its event loop: it may have shown a frame
 
   bool open_ = true;
-  Clock::time_point last_turn_;  // when the browser last had its event loop
+  double last_turn_ms_;  // when the browser last had its event loop, on the page's clock
   int checks_until_clock_ = 1;
   bool frame_asked_ = false;  // web_changed asked for a frame since the browser's last turn
 };

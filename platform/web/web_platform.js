@@ -1,14 +1,22 @@
 // The page's side of the web platform (an emscripten JS library): the canvas, keys, WebAudio and
 // timers. The page hands over its canvas as Module.canvas, the AudioContext it made on the
 // click or key that started the program as Module.audio, the node that the sound goes to as
-// Module.audioOutput (the context's destination when not given) and, for tests only, a fixed
-// clock seed as Module.seed. While a program runs, the page types keys with
-// Module.pressKey(key, ctrl) (the `key` of a key event, and whether Ctrl is held), and hears of
-// the run through Module.onText(rows) (the text layer's rows, each time they change) and
-// Module.onWaiting(waiting) (whether the program waits for a key).
+// Module.audioOutput (the context's destination when not given), the speed to start at as
+// Module.speed (1 when not given) and a fixed clock seed as Module.seed. While a program runs,
+// the page types keys with Module.pressKey(key, ctrl) (the `key` of a key event, and whether
+// Ctrl is held), changes the pace with Module.setSpeed(speed) and Module.setPaused(paused),
+// reads the time it has gone on for (at any speed) with Module.runTime() and the screen with Module.screenImage() (an
+// ImageData) or Module.screenColours() (its colour numbers, a byte a pixel), and
+// hears of the run through Module.onText(rows) (the text layer's rows, each time they change),
+// Module.onWaiting(waiting) (whether the program waits for a key), Module.onSeed(seed) (the
+// seed that seed_from_clock took) and, at the end, Module.onKept(image, colours) (the screen as
+// it was shown before the program's last wait: the finished picture, before an end sequence
+// clears it).
 //
-// The run's clock (web_now) stands still while the page is hidden: its timers and turns wait
-// for the page to be shown again and its sound is held, so the run goes on where it was.
+// The run's clock (web_now) runs `speed` times as fast as the page's and stands still while the
+// page is hidden or the run paused: its timers and turns wait, its sound is held, and the run
+// goes on where it was. The pace of drawing is measured on it, so a speed changes only how fast
+// the run goes, never what it draws.
 var WebPlatformLibrary = {
   $web: {
     width: 0,
@@ -28,57 +36,130 @@ var WebPlatformLibrary = {
     channel: null,
     gain: null,
     sounding: [],
-    hiddenAt: null,  // performance.now() when the page was hidden, while it is
-    hiddenFor: 0,    // milliseconds the page has been hidden in all
-    whenShown: [],   // what waits for the page to be shown again
-    heldAudio: null, // the AudioContext suspended while the page is hidden
+    speed: 1,        // the run's clock against the page's, while it goes
+    paused: false,   // by the visitor
+    held: false,     // the page hidden or the run paused: the clock stands still
+    clockAt: 0,      // performance.now() when the clock's rate last changed
+    clockFrom: 0,    // the run's clock then, in milliseconds
+    ranFrom: 0,      // the time the run had gone on then, at any speed, in milliseconds
+    timers: [],      // what waits for the run's clock, in web.after
+    whenGoing: [],   // what waits for the clock to go on again
+    soonQueue: [],   // what waits for the browser's next turn
+    heldAudio: null, // the AudioContext suspended while the clock stands still
     onVisibility: null,
+    kept: null,      // the screen's colour numbers as last shown before a wait
     // The characters of code page 437 from 128 on, as the text layer's font draws them.
     codePage437: 'ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟' +
                  '╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00a0',
 
-    // The run's clock in milliseconds: the page's, less the time it was hidden.
+    // The run's clock in milliseconds.
     now: function () {
-      var hidden = web.hiddenAt === null ? 0 : performance.now() - web.hiddenAt;
-      return performance.now() - web.hiddenFor - hidden;
+      return web.clockFrom + (performance.now() - web.clockAt) * (web.held ? 0 : web.speed);
     },
 
-    // Calls `f` now, or once the page is shown again.
-    whenVisible: function (f) {
-      if (web.hiddenAt === null) f(); else web.whenShown.push(f);
+    // The time the run has gone on for, at any speed, while the page was shown and the run not
+    // paused.
+    ran: function () {
+      return web.ranFrom + (web.held ? 0 : performance.now() - web.clockAt);
     },
 
-    // Calls `f` once the run's clock has moved on by `ms`; returns a way to cancel that.
-    after: function (ms, f) {
-      var due = web.now() + ms, cancelled = false;
-      var check = function () {
-        web.whenVisible(function () {
-          if (cancelled) return;
-          var left = due - web.now();
-          if (left > 0) setTimeout(check, left); else f();
-        });
-      };
-      setTimeout(check, ms);
-      return function () { cancelled = true; };
+    // Changes the clock's rate from now on, re-timing what waits for it.
+    changeRate: function (change) {
+      web.clockFrom = web.now();
+      web.ranFrom = web.ran();
+      web.clockAt = performance.now();
+      change();
+      web.timers.forEach(web.arm);
     },
 
-    visibilityChanged: function () {
-      if (document.hidden && web.hiddenAt === null) {
-        web.hiddenAt = performance.now();
-        var audio = Module['audio'];
+    // As fast as it can: a rate at which no wait of the pace is felt.
+    fastest: 1e6,
+
+    setSpeed: function (speed) {
+      web.changeRate(function () { web.speed = Math.min(Math.max(speed, 0.01), web.fastest); });
+    },
+
+    // The clock stands still while the page is hidden or the run paused; so does the sound.
+    hold: function () {
+      var held = document.hidden || web.paused;
+      if (held === web.held) return;
+      web.changeRate(function () { web.held = held; });
+      var audio = Module['audio'];
+      if (held) {
         if (audio && audio.state === 'running') {
           web.heldAudio = audio;
           audio.suspend();
         }
-      } else if (!document.hidden && web.hiddenAt !== null) {
-        web.hiddenFor += performance.now() - web.hiddenAt;
-        web.hiddenAt = null;
-        if (web.heldAudio) web.heldAudio.resume();
-        web.heldAudio = null;
-        var waiting = web.whenShown;
-        web.whenShown = [];
-        waiting.forEach(function (f) { f(); });
+        return;
       }
+      if (web.heldAudio) web.heldAudio.resume();
+      web.heldAudio = null;
+      var waiting = web.whenGoing;
+      web.whenGoing = [];
+      waiting.forEach(function (f) { f(); });
+    },
+
+    // Calls `f` now, or once the clock goes on again.
+    whenRunning: function (f) {
+      if (web.held) web.whenGoing.push(f); else f();
+    },
+
+    // Calls `f` at the browser's next turn, which costs no more than the turn itself (a timer
+    // would be clamped).
+    soon: function (f) {
+      if (!web.channel) {
+        web.channel = new MessageChannel();
+        web.channel.port1.onmessage = function () { web.soonQueue.shift()(); };
+      }
+      web.soonQueue.push(f);
+      web.channel.port2.postMessage(null);
+    },
+
+    // Calls `f` once the run's clock has moved on by `ms`; returns a way to cancel that.
+    after: function (ms, f) {
+      var timer = { due: web.now() + ms, f: f, timeout: null };
+      web.timers.push(timer);
+      web.arm(timer);
+      return function () { web.disarm(timer); };
+    },
+
+    disarm: function (timer) {
+      clearTimeout(timer.timeout);
+      var at = web.timers.indexOf(timer);
+      if (at >= 0) web.timers.splice(at, 1);
+    },
+
+    // Times a timer's page timeout for the clock's rate; none while it stands still.
+    arm: function (timer) {
+      clearTimeout(timer.timeout);
+      timer.timeout = null;
+      if (web.held) return;
+      var check = function () {
+        if (web.timers.indexOf(timer) < 0) return;
+        if (web.held || web.now() < timer.due) {
+          web.arm(timer);
+          return;
+        }
+        web.disarm(timer);
+        timer.f();
+      };
+      var real = (timer.due - web.now()) / web.speed;
+      if (real < 1) web.soon(check); else timer.timeout = setTimeout(check, real);
+    },
+
+    // The screen's colour numbers as an image in the palette's colours.
+    imageOf: function (colours) {
+      var image = new ImageData(web.width, web.height);
+      var words = new Uint32Array(image.data.buffer);
+      for (var i = 0; i < colours.length; i++) words[i] = web.palette[colours[i] & 15];
+      return image;
+    },
+
+    // The screen is shown before a wait: what it shows then is what the run leaves to keep.
+    keep: function () {
+      if (!web.screen) return;
+      if (!web.kept) web.kept = new Uint8Array(web.width * web.height);
+      web.kept.set(HEAPU8.subarray(web.screen, web.screen + web.kept.length));
     },
 
     // Puts the pixels of the screen that changed since they were last put on the canvas, and
@@ -155,6 +236,7 @@ var WebPlatformLibrary = {
 
   web_open__deps: ['$web'],
   web_open: function (palette, width, height) {
+    var w = width, h = height;
     web.width = width;
     web.height = height;
     web.palette = new Uint32Array(16);
@@ -172,9 +254,10 @@ var WebPlatformLibrary = {
     web.shown = new Uint32Array(width * height / 4).fill(0xffffffff);  // nothing put yet
     web.shownText = new Uint8Array(80 * Math.floor(height / 16));
     web.events = [];
-    web.hiddenAt = null;
-    web.hiddenFor = 0;
-    web.whenShown = [];
+    web.clockFrom = web.now();
+    web.clockAt = performance.now();
+    web.ranFrom = 0;
+    web.setSpeed(Module['speed'] === undefined ? 1 : Module['speed']);
     Module['pressKey'] = function (key, ctrl) {
       web.events.push((ctrl ? '^' : '-') + key);
       if (web.keyWaiter) {
@@ -184,14 +267,31 @@ var WebPlatformLibrary = {
         wake();
       }
     };
-    web.onVisibility = web.visibilityChanged;
+    Module['setSpeed'] = web.setSpeed;
+    Module['setPaused'] = function (paused) {
+      web.paused = paused;
+      web.hold();
+    };
+    Module['runTime'] = web.ran;
+    Module['screenImage'] = function () {
+      return web.screen ? web.imageOf(HEAPU8.subarray(web.screen, web.screen + w * h)) : null;
+    };
+    Module['screenColours'] = function () {
+      return web.screen ? HEAPU8.slice(web.screen, web.screen + w * h) : null;
+    };
+    web.onVisibility = web.hold;
     document.addEventListener('visibilitychange', web.onVisibility);
-    web.visibilityChanged();
+    web.hold();
   },
 
   web_now__deps: ['$web'],
   web_now: function () {
     return web.now();
+  },
+
+  // The page's own clock, for the browser's turns, which are real time at any speed.
+  web_page_now: function () {
+    return performance.now();
   },
 
   web_changed__deps: ['$web'],
@@ -207,6 +307,7 @@ var WebPlatformLibrary = {
   web_show_now: function (pixels, text) {
     web.screen = pixels;
     web.text = text;
+    web.keep();
     web.present();
   },
 
@@ -229,25 +330,25 @@ var WebPlatformLibrary = {
     Asyncify.handleSleep(function (wake) { web.after(milliseconds, wake); });
   },
 
-  // A turn for the browser that costs no more than the turn itself (a timer would be clamped).
+  // A turn for the browser.
   web_yield__deps: ['$web'],
   web_yield: function () {
     Asyncify.handleSleep(function (wake) {
-      if (!web.channel) web.channel = new MessageChannel();
-      web.channel.port1.onmessage = function () { web.whenVisible(wake); };
-      web.channel.port2.postMessage(null);
+      web.soon(function () { web.whenRunning(wake); });
     });
   },
 
-  // Square waves scheduled on the audio clock; the wait ends when that clock has played the
-  // last tone out. Without a running AudioContext, the same time passes silently.
+  // Square waves scheduled on the audio clock, at the run's speed; the wait ends when that clock
+  // has played the last tone out. Without a running AudioContext, or too fast to be heard, the
+  // same time passes silently on the run's clock.
   web_sound__deps: ['$web'],
   web_sound: function (tones, count) {
     Asyncify.handleSleep(function (wake) {
       var seconds = 0;
       for (var i = 0; i < count; i++) seconds += HEAPF64[(tones >> 3) + 2 * i + 1];
-      var audio = Module['audio'];
-      if (!audio || (audio.state !== 'running' && audio !== web.heldAudio)) {
+      var audio = Module['audio'], scale = 1 / web.speed;
+      if (!audio || (audio.state !== 'running' && audio !== web.heldAudio) ||
+          seconds * scale < 0.005) {
         web.after(seconds * 1000, wake);
         return;
       }
@@ -256,7 +357,7 @@ var WebPlatformLibrary = {
         if (done) return;
         done = true;
         cancelLagging();
-        web.whenVisible(wake);
+        web.whenRunning(wake);
       };
       if (!web.gain) {
         web.gain = audio.createGain();
@@ -265,7 +366,8 @@ var WebPlatformLibrary = {
       }
       var start = audio.currentTime, t = start;
       for (var i = 0; i < count; i++) {
-        var hz = HEAPF64[(tones >> 3) + 2 * i], length = HEAPF64[(tones >> 3) + 2 * i + 1];
+        var hz = HEAPF64[(tones >> 3) + 2 * i];
+        var length = HEAPF64[(tones >> 3) + 2 * i + 1] * scale;
         if (hz > 0) {
           var tone = audio.createOscillator();
           tone.type = 'square';
@@ -281,8 +383,13 @@ var WebPlatformLibrary = {
       span.connect(audio.destination);
       web.schedule(span, start, t, finish);
       // An audio clock that stalls (no output device) holds the program up this long at most.
-      cancelLagging = web.after((seconds + 0.5) * 1000, finish);
+      cancelLagging = web.after((seconds + 0.5 * web.speed) * 1000, finish);
     });
+  },
+
+  // Tells the page which seed seed_from_clock took.
+  web_seeded: function (seed) {
+    if (Module['onSeed']) Module['onSeed'](seed);
   },
 
   // The seed the page fixed for a test (0 to 2^32 - 1), or -1 for the clock's.
@@ -293,14 +400,18 @@ var WebPlatformLibrary = {
   web_close__deps: ['$web'],
   web_close: function () {
     Module['pressKey'] = function () {};
+    Module['setSpeed'] = Module['setPaused'] = function () {};
     document.removeEventListener('visibilitychange', web.onVisibility);
     if (web.heldAudio) web.heldAudio.resume();
     web.heldAudio = null;
     web.keyWaiter = null;
     web.setWaiting(false);
     web.stopSounds();
+    web.timers.forEach(function (timer) { clearTimeout(timer.timeout); });
+    web.timers = [];
     web.screen = 0;
     web.text = 0;
+    if (web.kept && Module['onKept']) Module['onKept'](web.imageOf(web.kept), web.kept);
   },
 };
 

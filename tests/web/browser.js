@@ -148,6 +148,11 @@ function hideInPage(hidden) {
   document.dispatchEvent(new Event('visibilitychange'));
 }
 
+// Waits until the page says the growth is over and a key or a tap ends the run.
+async function awaitGrowthOver(page, ms = 30000) {
+  await page.waitForSelector('#hint:text("press a key, or tap, to end")', { timeout: ms });
+}
+
 // Starts the program with a click on its gate; resolves once it runs.
 async function startByClick(page) {
   await page.click('#gate');
@@ -183,9 +188,10 @@ function headlessTrace(args) {
   return run.stdout.toString().split('\n').filter((line) => line);
 }
 
-// Puts a headless PNG on a canvas of the page's own, for comparisons with the screen.
-async function loadPicture(page, png) {
-  await page.evaluate(async (data) => {
+// Puts a headless PNG on a canvas of the page's own, for comparisons with the screen, as the
+// page's window[name] (its pixels).
+async function loadPicture(page, png, name = 'expectedPicture') {
+  await page.evaluate(async ([data, name]) => {
     const image = new Image();
     image.src = `data:image/png;base64,${data}`;
     await image.decode();
@@ -194,8 +200,8 @@ async function loadPicture(page, png) {
     canvas.height = image.height;
     const context = canvas.getContext('2d');
     context.drawImage(image, 0, 0);
-    window.expectedPicture = context.getImageData(0, 0, image.width, image.height).data;
-  }, png);
+    window[name] = context.getImageData(0, 0, image.width, image.height).data;
+  }, [png, name]);
 }
 
 // The number of pixels where the page's picture (the canvas, or the pixels `source` names in
@@ -231,6 +237,6 @@ async function awaitScreen(page, png, what, ms = 15000) {
 
 module.exports = {
   phone, tablet, setHidden, hideInPage, serveSite, withSite, launchChromium, openProgram,
-  waitForGate, startByClick, awaitTitleWait, headlessPicture, headlessTrace, loadPicture,
-  differingPixels, awaitScreen,
+  waitForGate, startByClick, awaitTitleWait, awaitGrowthOver, headlessPicture, headlessTrace,
+  loadPicture, differingPixels, awaitScreen,
 };

@@ -42,7 +42,8 @@ test('growth: echo, growth, Redo from start, the end and an error report', async
     await page.keyboard.press('Enter');
     await page.waitForSelector('#ended:visible', { timeout: 5000 });
     assert.match(await page.textContent('#ended'), /growth has ended\./);
-    assert.ok(!(await page.isVisible('#screen')), 'the picture stays after the end');
+    // The page keeps the screen as it was before the key that ended the run was taken.
+    await awaitScreen(page, expect('35{backspace}{enter}1x{enter}0'), 'the picture kept');
 
     await page.evaluate(() => { window.recordedSounds = []; });  // the new run's sounds only
     await page.click('#again');

@@ -82,18 +82,27 @@ start_display() {
 }
 
 # Starts the window manager $WINDOW_MANAGER (openbox) with its settings and cache in $work, and
-# waits until it manages the screen.
+# waits until it manages the screen. A window manager that ends at once, not having reached the
+# display on a loaded machine, is started again, three times at most.
 start_window_manager() {
-  case $WINDOW_MANAGER in
-    openbox) XDG_CONFIG_HOME="$work/wm" XDG_CACHE_HOME="$work/wm" openbox --sm-disable \
-      >"$work/wm.log" 2>&1 & ;;
-    *) fail "no window manager $WINDOW_MANAGER" ;;
-  esac
-  pids+=($!)
-  await 20 window_manager_runs ||
-    fail "$WINDOW_MANAGER did not start ($(alive $! && echo running || echo ended):" \
-      "$(cat "$work/wm.log"))"
+  local try wm_pid
+  for try in 1 2 3; do
+    case $WINDOW_MANAGER in
+      openbox) XDG_CONFIG_HOME="$work/wm" XDG_CACHE_HOME="$work/wm" openbox --sm-disable \
+        >"$work/wm.log" 2>&1 & ;;
+      *) fail "no window manager $WINDOW_MANAGER" ;;
+    esac
+    wm_pid=$!
+    pids+=("$wm_pid")
+    await 20 window_manager_up "$wm_pid" && window_manager_runs && return 0
+    alive "$wm_pid" && break  # running, yet not managing the screen: no use starting another
+    sleep 0.5
+  done
+  fail "$WINDOW_MANAGER did not start ($(alive "$wm_pid" && echo running || echo ended):" \
+    "$(cat "$work/wm.log"))"
 }
+# The window manager manages the screen, or its process $1 has ended.
+window_manager_up() { window_manager_runs || ! alive "$1"; }
 window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
 # Starts a program in the background; its pid is in $program_pid. Unless the caller chose an

@@ -4,8 +4,8 @@
 import { table } from './table.js';
 
 const titleWait = 'After its tune, the title screen waits for any key, or a tap on the screen.';
-const clearedAtEnd = 'After the bell it ends and clears the screen: the picture is gone, as it ' +
-    'always was with this program.';
+const clearedAtEnd = 'After the bell it ends and clears the screen, as it always did with this ' +
+    'program; the page keeps the picture for you under its end panel.';
 const keptAtEnd = 'When its growth is over, a bell rings and it keeps the picture until one more ' +
     'key, which ends it.';
 

@@ -5,7 +5,13 @@
 //   "state"   detail: "gate" (ready for the click or key that starts a run), "running", "ended"
 //   "waiting" detail: whether the program waits for a key
 //   "text"    detail: the rows of the screen's text layer, each time they change
-// While a run goes on, `instance` is its module instance and `canvas` shows its screen.
+//   "seed"    detail: the seed the run took (the clock's, or the one it was given)
+//   "kept"    detail: at the end of a run, just before "ended", the picture it leaves (an
+//             ImageData; runner.colours() gives its colour numbers): the screen as last shown before a wait, which an end sequence then
+//             cleared or a last key ended
+//   "pace"    detail: { speed, paused }, each time either changes
+// While a run goes on, `instance` is its module instance and `canvas` shows its screen. The
+// speed (1 is the programs' own pace; Infinity as fast as it can) holds from run to run.
 export class Runner extends EventTarget {
   constructor({ name, canvas, seed, paced, sound }) {
     super();
@@ -14,6 +20,12 @@ export class Runner extends EventTarget {
     this.seed = seed;
     this.paced = paced;
     this.sound = sound;
+    this.speed = 1;
+    this.paused = false;
+    this.runSeed = null;  // the seed of the run going on or last ended
+    this.ranFor = null;
+    this.kept = null;
+    this.keptColours = null;
     this.state = 'loading';
     this.instance = null;
     this.starting = false;
@@ -33,6 +45,15 @@ export class Runner extends EventTarget {
       },
       onText: (rows) => this.tell('text', rows),
       onWaiting: (waiting) => this.tell('waiting', waiting),
+      onSeed: (seed) => {
+        this.runSeed = seed;
+        this.tell('seed', seed);
+      },
+      onKept: (image, colours) => {
+        this.kept = image;
+        this.keptColours = colours;
+        this.tell('kept', image);
+      },
     });
   }
 
@@ -60,14 +81,52 @@ export class Runner extends EventTarget {
     const instance = await this.next;
     instance.audio = audio.context;
     instance.audioOutput = audio.output;
+    instance.speed = this.speed;  // it may have changed since the instance was made
     this.instance = instance;
+    this.runSeed = this.seed ?? null;
+    this.kept = this.keptColours = null;
     this.starting = false;
     this.setState('running');
     await instance.ccall('fractals_run', 'number', ['string', 'number'],
                          [this.name, this.paced ? 1 : 0], { async: true });
+    this.ranFor = instance.runTime();
     this.instance = null;
+    this.setPaused(false);
     this.next = this.instantiate();
     this.setState('ended');
+  }
+
+  // The pace: `speed` times the programs' own (Infinity: as fast as it can), at once.
+  setSpeed(speed) {
+    this.speed = speed;
+    if (this.instance && this.instance.setSpeed) this.instance.setSpeed(speed);
+    this.tell('pace', { speed, paused: this.paused });
+  }
+
+  // Pauses the run, time and sound, or lets it go on where it stopped.
+  setPaused(paused) {
+    if (paused === this.paused) return;
+    this.paused = paused;
+    if (this.instance && this.instance.setPaused) this.instance.setPaused(paused);
+    this.tell('pace', { speed: this.speed, paused });
+  }
+
+  // The time the run has gone on for, in milliseconds, at whatever speed (paused or hidden, it
+  // stands still); after a run, how long it went on.
+  runTime() {
+    if (!this.instance) return this.ranFor;
+    return this.instance.runTime ? this.instance.runTime() : 0;
+  }
+
+  // The screen as the program last drew it, while it runs; after a run, its kept picture.
+  picture() {
+    return this.instance && this.instance.screenImage ? this.instance.screenImage() : this.kept;
+  }
+
+  // The same as the screen's colour numbers (0 to 15), a byte a pixel, row by row.
+  colours() {
+    return this.instance && this.instance.screenColours ? this.instance.screenColours()
+                                                         : this.keptColours;
   }
 
   // Types a key for the program (the `key` of a key event), as the keyboard does.

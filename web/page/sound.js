@@ -8,6 +8,7 @@ export class Sound {
     this.on = remembered('sound', true);
     this.context = null;
     this.output = null;  // the node the programs' sound goes to
+    this.recording = null;  // where a recording takes it from
     control.checked = this.on;
     control.addEventListener('change', () => {
       this.on = control.checked;
@@ -25,6 +26,21 @@ export class Sound {
     }
     this.context.resume();
     return this;
+  }
+
+  // The programs' sound as a stream, for a recording (once a run has started the sound). A
+  // silent source keeps it going between the tones: the recorder takes no sound from a stream
+  // that nothing plays into, and the recording would be as short as its tones.
+  stream() {
+    if (!this.recording) {
+      this.recording = this.context.createMediaStreamDestination();
+      this.output.connect(this.recording);
+      const silence = this.context.createConstantSource();
+      silence.offset.value = 0;
+      silence.connect(this.recording);
+      silence.start();
+    }
+    return this.recording.stream;
   }
 
   apply() {

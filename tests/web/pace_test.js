@@ -1,0 +1,121 @@
+// The pace of a run: murvane at 16 × ends on the same picture as at 1 ×, the runner's for the
+// seed, in about a sixteenth of the time; pause stops the run's time, its drawing and its sound,
+// and resume goes on where it stopped; telvask's count of particles to absorb, read off its
+// screen, comes down to zero as it ends.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const {
+  withSite, openProgram, startByClick, awaitTitleWait, awaitGrowthOver, headlessPicture,
+  awaitScreen,
+} = require('./browser');
+
+// Runs murvane with this seed from its title key to its end at `speed`; resolves to the
+// milliseconds from that key to the bell.
+async function murvaneAt(browser, url, seed, speed) {
+  const page = await openProgram(browser, url, `?run=murvane&seed=${seed}`);
+  await startByClick(page);
+  await awaitTitleWait(page);
+  await page.selectOption('#speed', speed);
+  await page.focus('#screen');
+  await page.keyboard.press('x');
+  await page.waitForSelector('#ended:visible', { timeout: 40000 });
+  await awaitScreen(page, headlessPicture(['murvane', '--seed', String(seed), '--keys', 'x']),
+                    `murvane at ${speed} ×`, 2000);
+  const ms = await page.evaluate(
+      () => window.recordedSounds.find((s) => s.hz === 800).startedAt - window.lastKeyAt);
+  assert.deepStrictEqual(page.errors, []);
+  await page.close();
+  return ms;
+}
+
+test('murvane at 16 × grows the same cluster as at 1 ×, sixteen times as fast', async (t) => {
+  await withSite(async (browser, url) => {
+    const seed = 9;
+    const [normal, fast] = [await murvaneAt(browser, url, seed, '1'),
+                            await murvaneAt(browser, url, seed, '16')];
+    t.diagnostic(`key to bell: ${normal} ms at 1 ×, ${fast} ms at 16 ×`);
+    assert.ok(normal > 5000, `murvane grew in only ${normal} ms at 1 ×`);
+    assert.ok(fast > normal / 16 * 0.8 && fast < normal / 16 * 1.3,
+              `${fast} ms at 16 ×, not about a sixteenth of ${normal} ms`);
+  });
+});
+
+const pausedMs = 1000;
+
+test('pause stops time, drawing and sound, and resume goes on where it stopped', async () => {
+  await withSite(async (browser, url) => {
+    const seed = 6;
+    const page = await openProgram(browser, url, `?run=murvane&seed=${seed}`);
+    await startByClick(page);
+    await awaitTitleWait(page);
+    await page.selectOption('#speed', '4');
+    await page.focus('#screen');
+    await page.keyboard.press('x');
+
+    // Paused while it grows: nothing moves, neither the picture nor the time.
+    await page.waitForSelector('#run-time:text("0:01")', { timeout: 5000 });
+    await page.click('#pause');
+    assert.strictEqual(await page.textContent('#pause'), 'Resume');
+    const still = () => page.evaluate(() => [document.getElementById('screen').toDataURL(),
+                                              document.getElementById('run-time').textContent]);
+    const before = await still();
+    await page.waitForTimeout(pausedMs);
+    assert.deepStrictEqual(await still(), before, 'the run went on while paused');
+
+    // Paused again from the start of the bell, for a second: the sound stands still too.
+    await page.evaluate((ms) => {
+      window.onBell = () => {
+        document.getElementById('pause').click();
+        setTimeout(() => {
+          window.audioWhenPaused = [window.lastAudio.currentTime, window.lastAudio.state];
+        }, 100);
+        setTimeout(() => {
+          window.audioBeforeResumed = window.lastAudio.currentTime;
+          window.resumedAt = performance.now();
+          document.getElementById('pause').click();
+        }, ms);
+      };
+    }, pausedMs);
+    await page.click('#pause');
+    await page.waitForSelector('#ended:visible', { timeout: 20000 });
+    const { bell, ended, resumed, whenPaused, beforeResumed } = await page.evaluate(() => ({
+      bell: window.recordedSounds.find((s) => s.hz === 800).startedAt,
+      ended: window.endedAt, resumed: window.resumedAt,
+      whenPaused: window.audioWhenPaused, beforeResumed: window.audioBeforeResumed,
+    }));
+    assert.strictEqual(whenPaused[1], 'suspended', 'the sound went on while paused');
+    assert.ok(beforeResumed - whenPaused[0] < 0.001,
+              `the audio clock moved on ${beforeResumed - whenPaused[0]} s while paused`);
+    // The bell (50 ms at 4 ×, some of which the audio clock may play before it stops) ends it
+    // after the resume.
+    assert.ok(resumed - bell >= pausedMs && ended > resumed && ended - resumed < 400,
+              `the end came ${ended - resumed} ms after the resume, ${ended - bell} after the bell`);
+    // Gone on where it stopped: the whole growth, as the runner grows it.
+    await awaitScreen(page, headlessPicture(['murvane', '--seed', String(seed), '--keys', 'x']),
+                      'murvane paused twice', 2000);
+    assert.deepStrictEqual(page.errors, []);
+  });
+});
+
+test("telvask's count of particles to absorb comes down to zero", async () => {
+  await withSite(async (browser, url) => {
+    const page = await openProgram(browser, url, '?run=telvask&seed=1234');
+    await startByClick(page);
+    await awaitTitleWait(page);
+    await page.keyboard.press('x');
+    const count = async () => Number(/^(\d+) particles to absorb$/.exec(
+        await page.textContent('#count'))[1]);
+    await page.waitForSelector('#count:text("particles to absorb")', { timeout: 5000 });
+    const first = await count();
+    assert.ok(first > 50 && first <= 60, `${first} particles to absorb at the start`);
+    await page.selectOption('#speed', 'end');
+    await awaitGrowthOver(page);
+    assert.strictEqual(await count(), 0, 'particles left to absorb when the growth is over');
+    await page.focus('#screen');
+    await page.keyboard.press('y');
+    await page.waitForSelector('#ended:visible', { timeout: 5000 });
+    assert.strictEqual(await count(), 0, 'particles left to absorb on the kept picture');
+    assert.deepStrictEqual(page.errors, []);
+  });
+});
