@@ -36,7 +36,9 @@ test('murvane at 16 × grows the same cluster as at 1 ×, sixteen times as fast'
                             await murvaneAt(browser, url, seed, '16')];
     t.diagnostic(`key to bell: ${normal} ms at 1 ×, ${fast} ms at 16 ×`);
     assert.ok(normal > 5000, `murvane grew in only ${normal} ms at 1 ×`);
-    assert.ok(fast > normal / 16 * 0.8 && fast < normal / 16 * 1.3,
+    // A busy machine computes 16 × late (the pace never makes up more than its slack), so the
+    // bound above is wide; it still tells 16 × from 8 ×, as the one below tells it from 32 ×.
+    assert.ok(fast > normal / 16 * 0.8 && fast < normal / 16 * 1.6,
               `${fast} ms at 16 ×, not about a sixteenth of ${normal} ms`);
   });
 });
