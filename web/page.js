@@ -12,6 +12,7 @@ import { fitScreen } from './page/fit.js';
 import { readAloud } from './page/reader.js';
 import { keepAwake } from './page/awake.js';
 import { workOffline } from './page/offline.js';
+import { showFigures } from './page/stats_panel.js';
 
 const element = (id) => document.getElementById(id);
 
@@ -54,6 +55,7 @@ function showProgram() {
   routeKeys(runner, { canvas, row: element('keys'), showKeys: element('show-keys'),
                       firstControl: element('sound') });
   keepAwake(runner);
+  showFigures(runner, { panel: element('figures'), show: element('show-figures') });
 
   // The click, tap or key that starts the program is the page's, not the program's; a key for
   // the page's controls (Tab) or one pressed on them starts nothing.
