@@ -162,8 +162,8 @@ function plot(fit, measured) {
       .toFixed(1);
 
   const fitted = points.filter((p) => p.fitted).length;
-  const said = fit.points === 0 ? 'too few radii for a fit'
-      : `the fitted line over ${fitted} of ${points.length} radii, slope ${fixed(fit.dimension, 2)}`;
+  const said = fit.points === 0 ? 'too few radii for a fit' : `the fitted line over ${fitted} ` +
+      `of ${points.length} radii, slope ${fixed(fit.dimension, 2)}`;
   const picture = drawn('svg', {
     viewBox: `0 0 ${width} ${height}`, role: 'img', class: 'figures-plot',
     'aria-label': `N(r), the cells within r of the seed, against r, both on logarithmic ` +
