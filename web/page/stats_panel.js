@@ -6,7 +6,7 @@
 // run's rows). The visitor can hide the panel; the choice is remembered.
 import { remembered, remember } from './settings.js';
 
-const readEvery = 100;  // milliseconds between live readings
+const readEvery = 250;  // milliseconds between live readings
 const svg = 'http://www.w3.org/2000/svg';
 
 const fixed = (value, decimals) => (value === null ? 'nan' : value.toFixed(decimals));
@@ -22,7 +22,7 @@ export function showFigures(runner, { panel, show }) {
   panel.append(make('h2', { id: 'figures-heading', textContent: 'Figures' }), live, final);
   let instance = null;  // the module instance of the run going on
   let ended = null;     // the figures of the last run, with its fits, once it has ended
-  let shownText = null;
+  let shownKeys = null;
 
   // The figures as the module reads them now (stats_json.h), or null before a run.
   function read(withFits) {
@@ -30,13 +30,23 @@ export function showFigures(runner, { panel, show }) {
     return text ? JSON.parse(text) : null;
   }
 
+  // Only the values that changed are written: the names stay while the growth goes on.
+  let shownValues = {};
   function showLive(figures) {
-    const text = JSON.stringify(figures);
-    if (text === shownText) return;
-    shownText = text;
-    live.replaceChildren(figures ? make('dl', {}, ...liveFigures(figures)) : make('p', {
-      textContent: 'The figures of the growth show here as it grows.',
-    }));
+    const values = figures ? liveFigures(figures) : [];
+    const keys = values.map(([, , key]) => key).join();
+    if (keys !== shownKeys) {
+      shownKeys = keys;
+      shownValues = {};
+      live.replaceChildren(figures ? make('dl', {}, ...values.flatMap((v) => figure(...v)))
+                                   : make('p', { textContent: 'The figures of the growth ' +
+                                                               'show here as it grows.' }));
+    }
+    for (const [, value, key] of values) {
+      if (shownValues[key] === value) continue;
+      shownValues[key] = value;
+      live.querySelector(`[data-figure="${key}"]`).textContent = value;
+    }
   }
 
   function showFinal(figures) {
@@ -95,23 +105,23 @@ function figure(name, value, key) {
   return [make('dt', { textContent: name }), dd];
 }
 
+// The live figures: each one's name, value and key.
 function liveFigures(f) {
   if (!f.rows) {
     return [
-      ...figure('Particles with the seed', String(f.mass), 'mass'),
-      ...figure('Cells', String(f.cells), 'cells'),
-      ...figure('Largest distance', `${fixed(f.largest, 2)} cells`, 'largest'),
-      ...figure('Radius of gyration', `${fixed(f.gyration, 2)} cells`, 'gyration'),
+      ['Particles with the seed', String(f.mass), 'mass'],
+      ['Cells', String(f.cells), 'cells'],
+      ['Largest distance', `${fixed(f.largest, 2)} cells`, 'largest'],
+      ['Radius of gyration', `${fixed(f.gyration, 2)} cells`, 'gyration'],
     ];
   }
   const row = f.last;
-  if (!row) return figure('Rows', 'none grown yet', 'rows');
+  if (!row) return [['Rows', 'none grown yet', 'rows']];
   return [
-    ...figure('Cell size', `${fixed(row.size, 2)} (run ${row.run})`, 'size'),
-    ...figure('Row', String(row.row), 'row'),
-    ...figure('Cells taken', `${row.cells} of ${row.columns} (${fixed(row.fraction, 3)})`,
-              'taken'),
-    ...figure('Width', `${row.width} cells`, 'width'),
+    ['Cell size', `${fixed(row.size, 2)} (run ${row.run})`, 'size'],
+    ['Row', String(row.row), 'row'],
+    ['Cells taken', `${row.cells} of ${row.columns} (${fixed(row.fraction, 3)})`, 'taken'],
+    ['Width', `${row.width} cells`, 'width'],
   ];
 }
 
