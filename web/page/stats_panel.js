@@ -78,8 +78,11 @@ export function showFigures(runner, { panel, show }) {
   });
   // A wait for a key comes at the end of a growth (and of each of growth's runs): the module is
   // read once the program has gone into its wait.
+  let waiting = false;
+  const showWait = () => setTimeout(() => showFinal(read(true)));
   runner.addEventListener('waiting', ({ detail }) => {
-    if (detail && !panel.hidden) setTimeout(() => showFinal(read(true)));
+    waiting = detail;
+    if (waiting && !panel.hidden) showWait();
   });
 
   function apply() {
@@ -87,6 +90,7 @@ export function showFigures(runner, { panel, show }) {
     document.body.dataset.figures = show.checked ? 'shown' : 'hidden';
     if (panel.hidden) return;
     if (runner.state === 'running') startReading();
+    if (runner.state === 'running' && waiting) showWait();
     if (runner.state === 'ended') showFinal(ended);
   }
   show.checked = remembered('figures', true);
