@@ -55,10 +55,13 @@ export function showFigures(runner, { panel, show }) {
     final.replaceChildren(...(figures.rows ? grownRuns(figures.runs) : dimensions(figures)));
   }
 
+  // Read while the program runs, not while it waits for a key: then nothing changes, and the
+  // page takes next to no CPU.
   let timer = null;
+  let waiting = false;
   function tick() {
     timer = null;
-    if (runner.state !== 'running' || panel.hidden) return;
+    if (runner.state !== 'running' || waiting || panel.hidden) return;
     showLive(read(false));
     timer = setTimeout(() => requestAnimationFrame(tick), readEvery);
   }
@@ -76,13 +79,13 @@ export function showFigures(runner, { panel, show }) {
       if (!panel.hidden) showFinal(ended);
     }
   });
-  // A wait for a key comes at the end of a growth (and of each of growth's runs): the module is
-  // read once the program has gone into its wait.
-  let waiting = false;
+  // A wait for a key comes at the end of a growth (and of each of growth's runs). The module is
+  // read once it is out of the call that told of the wait.
   const showWait = () => setTimeout(() => showFinal(read(true)));
   runner.addEventListener('waiting', ({ detail }) => {
     waiting = detail;
-    if (waiting && !panel.hidden) showWait();
+    if (panel.hidden) return;
+    if (waiting) showWait(); else setTimeout(startReading);
   });
 
   function apply() {
