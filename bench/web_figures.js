@@ -3,8 +3,8 @@
 // the time from navigation to the first title frame on the canvas, the gate clicked as soon as
 // it is ready, each the best of 3; then the same murvane run paced; then the share of a core
 // (in %) that the page's main thread took over that paced run, by Chromium's own count of its
-// tasks' time; then the frames of a recording of murvane as it grows, against the display's
-// frames over it.
+// tasks' time, with the figures panel shown (as the page opens) and once more with it hidden;
+// then the frames of a recording of murvane as it grows, against the display's frames over it.
 'use strict';
 const fs = require('node:fs');
 const os = require('node:os');
@@ -12,10 +12,11 @@ const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const { withSite, openProgram, startByClick, awaitTitleWait } = require('../tests/web/browser');
 
-// Runs murvane with seed 1 from its title key to its bell; resolves to that time and to the
-// time from navigation to its first title frame.
-async function murvaneRun(browser, url, query) {
+// Runs murvane with seed 1 from its title key to its bell; resolves to that time, to the time
+// from navigation to its first title frame and to the page's share of a core over the run.
+async function murvaneRun(browser, url, query, figures = true) {
   const page = await openProgram(browser, url, `?run=murvane&seed=1${query}`);
+  if (!figures) await page.uncheck('#show-figures');
   await startByClick(page);
   const firstFrame = await page.evaluate(
       () => performance.getEntriesByName('fractals-first-frame')[0].startTime);
@@ -79,7 +80,7 @@ async function recordingFrames(browser, url) {
 }
 
 (async () => {
-  let run = Infinity, firstFrame = Infinity, paced, recorded;
+  let run = Infinity, firstFrame = Infinity, paced, withoutFigures, recorded;
   await withSite(async (browser, url) => {
     for (let i = 0; i < 3; i++) {
       const unpaced = await murvaneRun(browser, url, '&unpaced');
@@ -87,10 +88,12 @@ async function recordingFrames(browser, url) {
       firstFrame = Math.min(firstFrame, unpaced.firstFrame);
     }
     paced = await murvaneRun(browser, url, '');
+    withoutFigures = await murvaneRun(browser, url, '', false);
     recorded = await recordingFrames(browser, url);
   });
   console.log(Math.round(run), Math.round(firstFrame), Math.round(paced.run),
-              paced.cpu.toFixed(2), recorded.frames, recorded.displayFrames);
+              paced.cpu.toFixed(2), withoutFigures.cpu.toFixed(2), recorded.frames,
+              recorded.displayFrames);
 })().catch((error) => {
   console.error(error);
   process.exit(1);

@@ -2,10 +2,11 @@
 # The browser version's own figures, each beside its target as a ratio: the size of the page and
 # its code as a server sends them compressed, an unpaced murvane run in Chromium against the
 # native headless run of the same seed, the time from navigation to the first title frame, and
-# murvane's paced run against its drawn pixel area at 1,000,000 pixels a second, and the CPU that
+# murvane's paced run against its drawn pixel area at 1,000,000 pixels a second, the CPU that
 # the page's main thread took over that run against the window process's (FRACTALS_WINDOW_CPU
-# names the file in which window_figures.sh left it), and the frames of a recording while murvane
-# grows (ffprobe counts them) against the display's frames that changed over it.
+# names the file in which window_figures.sh left it), that CPU with the live figures panel shown
+# against the same run with it hidden, and the frames of a recording while murvane grows (ffprobe
+# counts them) against the display's frames that changed over it.
 # usage: web_figures.sh WEB_BUILD_DIR BIN_DIR FRACTALS_BENCH
 #   (the site is in WEB_BUILD_DIR/site, playwright-core is installed in WEB_BUILD_DIR/playwright;
 #   the benchmark program counts the drawn area)
@@ -43,7 +44,8 @@ best_ms() {
 }
 native_ms=$(best_ms "$bin/headless" murvane --seed 1 --keys x)
 
-read -r browser_ms first_frame_ms paced_ms page_cpu recorded_frames display_frames < <(FRACTALS_SITE=$site \
+read -r browser_ms first_frame_ms paced_ms page_cpu page_cpu_bare recorded_frames display_frames \
+  < <(FRACTALS_SITE=$site \
   FRACTALS_SERVE="$here/../web/serve.sh" node "$here/web_figures.js")
 report "murvane unpaced in Chromium, seed 1, key to bell" "$browser_ms" ms \
   "the native headless run" "$native_ms" 0 2
@@ -60,3 +62,5 @@ if [ -s "${FRACTALS_WINDOW_CPU:-}" ]; then
   report "CPU of the page's main thread while paced murvane grows" "$page_cpu" "% of a core" \
     "the window process's" "$(cat "$FRACTALS_WINDOW_CPU")" 0 1.5
 fi
+report "CPU of the page's main thread while paced murvane grows, its figures shown" "$page_cpu" \
+  "% of a core" "the figures hidden" "$page_cpu_bare" 0 1.2

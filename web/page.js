@@ -18,6 +18,7 @@ import { savePictures } from './page/picture.js';
 import { recordRuns } from './page/record.js';
 import { controlPace } from './page/pace.js';
 import { showProgress } from './page/progress.js';
+import { showFigures } from './page/stats_panel.js';
 
 const element = (id) => document.getElementById(id);
 
@@ -69,6 +70,7 @@ function showProgram() {
   controlPace(runner, { speed: element('speed'), pause: element('pause') });
   showProgress(runner, { time: element('run-time'), count: element('count'),
                          hint: element('hint') });
+  showFigures(runner, { panel: element('figures'), show: element('show-figures') });
 
   // The click, tap or key that starts the program is the page's, not the program's; a key for
   // the page's controls (Tab) or one pressed on them starts nothing.

@@ -128,6 +128,7 @@ class RowWatch : public GrowthWatch {
  public:
   explicit RowWatch(const Look& look) : look_(look) { figures_.rows_grown = true; }
 
+  void size_asked() override { end_run(); }
   void size_entered(float size) override {
     end_run();
     size_ = size;
@@ -178,6 +179,21 @@ class RowWatch : public GrowthWatch {
   int row_ = -1, cells_ = 0, left_ = 0, right_ = 0;
 };
 }  // namespace
+
+std::vector<GrowthRun> runs_of(const std::vector<RowStep>& rows) {
+  std::vector<GrowthRun> runs;
+  std::size_t first = 0;  // the run's first row
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i + 1 < rows.size() && rows[i + 1].run == rows[i].run) continue;
+    double fractions = 0;
+    for (std::size_t r = first; r <= i; ++r) fractions += rows[r].fraction();
+    runs.push_back({rows[i].run, rows[i].size, rows[i].row,
+                    fractions / static_cast<double>(i + 1 - first), rows[first].width,
+                    rows[i].width});
+    first = i + 1;
+  }
+  return runs;
+}
 
 std::unique_ptr<GrowthWatch> watch_for(std::string_view program) {
   for (const Look& look : looks) {

@@ -31,12 +31,25 @@ struct GrowthFigures {
   std::vector<RowStep> rows;
 };
 
+// One growth run's rows, summed up.
+struct GrowthRun {
+  int run;
+  float size;
+  int last_row;
+  double mean_fraction;
+  int base_width, last_width;  // of its first and its last row, in cells
+};
+// The runs of these rows, which come run by run.
+std::vector<GrowthRun> runs_of(const std::vector<RowStep>& rows);
+
 // Watches the console operations of one program's run and reads its growth from what it draws.
 class GrowthWatch {
  public:
   virtual ~GrowthWatch() = default;
   virtual void box(float x1, float y1, float x2, float y2, int colour) = 0;
   virtual void key_polled() {}
+  // The program asks for a cell size (the growth run before it is over), and gets one.
+  virtual void size_asked() {}
   virtual void size_entered(float /*size*/) {}
   // The run is over: a growth still open is closed.
   virtual void finish() {}

@@ -73,18 +73,10 @@ void write_cluster_summary(std::ostream& out, std::string_view program, const Gr
 
 void write_rows_summary(std::ostream& out, std::string_view program, const GrowthFigures& f) {
   out << program << ": " << (f.rows.empty() ? 0 : f.rows.back().run) << " growth runs\n";
-  for (std::size_t i = 0; i < f.rows.size();) {
-    const RowStep& first = f.rows[i];
-    double fractions = 0;
-    std::size_t n = 0;
-    for (; i + n < f.rows.size() && f.rows[i + n].run == first.run; ++n) {
-      fractions += f.rows[i + n].fraction();
-    }
-    const RowStep& last = f.rows[i + n - 1];
-    out << "size " << fixed(first.size, 2) << ": rows 0 to " << last.row << ", mean fraction "
-        << fixed(fractions / static_cast<double>(n), 3) << ", base row width " << first.width
-        << ", last row width " << last.width << " cells\n";
-    i += n;
+  for (const GrowthRun& run : runs_of(f.rows)) {
+    out << "size " << fixed(run.size, 2) << ": rows 0 to " << run.last_row << ", mean fraction "
+        << fixed(run.mean_fraction, 3) << ", base row width " << run.base_width
+        << ", last row width " << run.last_width << " cells\n";
   }
 }
 }  // namespace

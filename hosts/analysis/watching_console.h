@@ -24,6 +24,7 @@ class WatchingConsole : public PassingConsole<WatchingConsole> {
     return key;
   }
   NumberEntry prompt_number(std::string_view prompt) override {
+    watch_.size_asked();
     NumberEntry entry = inner_.prompt_number(prompt);
     watch_.size_entered(entry.value);
     return entry;

@@ -16,7 +16,7 @@ may_include() {
     hosts/analysis) echo "frame platform" ;;
     hosts/headless) echo "hosts/catalog hosts/analysis frame platform/memory platform" ;;
     hosts/window) echo "hosts/catalog frame platform/window platform" ;;
-    hosts/page) echo "hosts/catalog frame platform/web platform" ;;
+    hosts/page) echo "hosts/catalog hosts/analysis frame platform/web platform" ;;
     *) echo "frame" ;;  # a program
   esac
 }

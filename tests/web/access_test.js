@@ -1,7 +1,8 @@
-// For every visitor: an accessibility checker (axe-core) finds nothing on the chooser and on a
-// program's page in each of its states, on a desktop and on a phone; the screen is named with
-// the program and what it does, and the live region holds the title's words and an error
-// report's; the chooser's pictures are links, and an unknown ?run= names the executables.
+// For every visitor: an accessibility checker (axe-core) finds nothing on the chooser, on a
+// program's page in each of its states and on its figures panel, live and with its plot, on a
+// desktop and on a phone; the screen is named with the program and what it does, and the live
+// region holds the title's words and an error report's; the chooser's pictures are links, and an
+// unknown ?run= names the executables.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -85,3 +86,24 @@ test("a program's page in each state: no violations, its screen named and read",
     }
   });
 });
+
+test('the figures panel: no violations while a cluster grows and with its plot at the end',
+     async () => {
+       await withSite(async (browser, url) => {
+         for (const device of [{}, phone]) {
+           const page = await openProgram(browser, url, '?run=murvane&seed=4', device);
+           await assertNoViolations(page, 'the panel before the run');
+           await startByClick(page);
+           await awaitTitleWait(page);
+           await page.keyboard.press('x');
+           await page.waitForFunction(() => Number(document.querySelector(
+               '#figures dd[data-figure="mass"]')?.textContent) > 10, null, { timeout: 10000 });
+           await assertNoViolations(page, 'the live figures');
+           await page.keyboard.press('y');
+           await page.waitForSelector('#figures svg[role="img"][aria-label]', { timeout: 10000 });
+           await assertNoViolations(page, 'the dimensions and their plot');
+           assert.deepStrictEqual(page.errors, []);
+           await page.context().close();
+         }
+       });
+     });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 #include "hosts/analysis/growth_watch.h"
@@ -178,6 +179,43 @@ TEST(RowFigures, ARunEndsWithTheRowThatGrewEmpty) {
     EXPECT_EQ(last->width, 0) << r;
     EXPECT_LT(last->row, r == 1 ? 53 : 133) << r;  // before floor(400 / size), the last row
   }
+}
+
+TEST(RowFigures, ARunIsOverWhenTheNextSizeIsAsked) {
+  // Size 50: columns 0..12, rows 0..8 (x = 20 + 50 column, y = 20 + 50 row).
+  const auto watch = watch_for("growth");
+  watch->size_asked();
+  watch->size_entered(50);
+  watch->box(70, 20, 119, 69, 9);
+  watch->box(120, 20, 169, 69, 9);
+  watch->box(70, 70, 119, 119, 16);
+  EXPECT_EQ(watch->figures().rows.size(), 1u);  // row 1 may grow on
+  watch->size_asked();  // while the program waits at its prompt, its run is whole
+  const auto& rows = watch->figures().rows;
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].cells, 2);
+  EXPECT_EQ(rows[1].cells, 1);
+  EXPECT_EQ(rows[2].cells, 0);  // the row that grew empty
+  watch->size_entered(0);
+  watch->finish();
+  EXPECT_EQ(watch->figures().rows.size(), 3u);
+}
+
+TEST(StatsSummary, GrowthSaysEachRunsRowsMeanFractionAndWidths) {
+  const WatchedRun run =
+      run_watched("growth", {"--seed", "1", "--keys", "{shift}50{enter}3{enter}0{enter}"}, false);
+  double fractions = 0;
+  for (int row = 0; row <= 8; ++row) fractions += run.figures.rows[row].fraction();
+  char mean[16];
+  std::snprintf(mean, sizeof mean, "%.3f", fractions / 9);
+  std::ostringstream out;
+  write_stats_summary(out, "growth", run.figures);
+  const std::string summary = out.str();
+  // Rows 0..8 of size 50, as worked out above from the trace: the base row 12 cells wide.
+  EXPECT_TRUE(summary.starts_with("growth: 2 growth runs\nsize 50.00: rows 0 to 8, mean fraction " +
+                                  std::string(mean) + ", base row width 12, last row width "))
+      << summary;
+  EXPECT_NE(summary.find(" cells\nsize 3.00: rows 0 to "), std::string::npos) << summary;
 }
 
 // The CSV of a run, split into its tables (at empty lines) and their rows into fields.
