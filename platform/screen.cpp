@@ -43,6 +43,14 @@ void Screen::clear() {
   std::fill(pixels_.begin(), pixels_.end(), 0);
   text_.fill(' ');
   has_text_ = false;
+  drew(0, screen_height - 1);
+}
+
+std::optional<ChangedRows> Screen::take_drawn_rows() const {
+  const ChangedRows rows = drawn_;
+  drawn_ = {screen_height, -1};
+  if (rows.first > rows.last) return std::nullopt;
+  return rows;
 }
 
 void Screen::blank_text(const ClippedBox& box) {
@@ -63,6 +71,7 @@ long Screen::fill(long x1, long y1, long x2, long y2, int colour) {
   if (has_text_) blank_text(*box);
   const long width = box->width;
   const long height = box->height;
+  drew(static_cast<int>(box->top), static_cast<int>(box->top + height - 1));
   std::uint8_t* row = &pixels_[box->top * screen_width + box->left];
   const std::uint64_t pixels = 0x0101010101010101ULL * static_cast<std::uint8_t>(colour);
   if (width > 16) {
@@ -82,6 +91,7 @@ long Screen::fill(long x1, long y1, long x2, long y2, int colour) {
 void Screen::draw_char(int row, int column, std::uint8_t ch, int colour) {
   const int x0 = (column - 1) * glyph_width;
   const int y0 = (row - 1) * glyph_height;
+  drew(y0, y0 + glyph_height - 1);
   for (int y = 0; y < glyph_height; ++y) {
     const std::uint8_t bits = vga_font[ch][y];
     std::uint8_t* line = &pixels_[(y0 + y) * screen_width + x0];
@@ -94,6 +104,7 @@ void Screen::draw_char(int row, int column, std::uint8_t ch, int colour) {
 
 void Screen::scroll_text_rows(int first, int last) {
   const auto row_bytes = static_cast<std::size_t>(screen_width * glyph_height);
+  drew((first - 1) * glyph_height, last * glyph_height - 1);
   std::uint8_t* top = &pixels_[(first - 1) * row_bytes];
   std::memmove(top, top + row_bytes, (last - first) * row_bytes);
   std::memset(&pixels_[(last - 1) * row_bytes], 0, row_bytes);

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -46,6 +47,12 @@ struct ClippedBox {
 };
 std::optional<ClippedBox> clip_box(long x1, long y1, long x2, long y2);
 
+// The rows, from `first` to `last`, in which two pictures of the screen differ.
+struct ChangedRows {
+  int first, last;
+  bool operator==(const ChangedRows&) const = default;
+};
+
 // The 640 x 480 framebuffer of colour numbers 0-15 with its text layer of 8 x 16 cells. The
 // characters that the cells show are kept too, row by row (a blank cell is a space), so that
 // the page can offer the screen's words as text.
@@ -68,20 +75,24 @@ class Screen {
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
   // The character of each text cell, 80 a row from row 1.
   const std::array<std::uint8_t, text_columns * text_rows>& text() const { return text_; }
+  // The rows drawn on since the last call (every row at first), or nothing: what a display that
+  // puts changes on as they come has to look at. Taking them leaves the picture as it is.
+  std::optional<ChangedRows> take_drawn_rows() const;
 
  private:
   void blank_text(const ClippedBox& box);
+  void drew(int first, int last) {
+    drawn_.first = std::min(drawn_.first, first);
+    drawn_.last = std::max(drawn_.last, last);
+  }
 
   std::vector<std::uint8_t> pixels_;
   std::array<std::uint8_t, text_columns * text_rows> text_;
   bool has_text_ = false;  // a cell shows a character: boxes must blank the cells they cover
+  // What a display is still to look at (first > last: nothing), apart from the picture itself.
+  mutable ChangedRows drawn_{0, screen_height - 1};
 };
 
-// The rows, from `first` to `last`, in which two pictures of the screen differ.
-struct ChangedRows {
-  int first, last;
-  bool operator==(const ChangedRows&) const = default;
-};
 // The changed rows of `after` against `before`, or nothing when they are the same. What a
 // display draws again after a change: the window's, the page's and the recording's.
 std::optional<ChangedRows> changed_rows(std::span<const std::uint8_t> before,

@@ -11,6 +11,7 @@ void web_open(const Rgb* palette, int width, int height);
 double web_now();
 double web_page_now();
 void web_changed(const std::uint8_t* pixels, const std::uint8_t* text);
+void web_rows(int first, int last);
 void web_show_now(const std::uint8_t* pixels, const std::uint8_t* text);
 int web_take_key(char* event, int size);
 void web_await_key_down();
@@ -61,6 +62,7 @@ void WebPlatform::give_browser_a_turn_when_due() {
   if (--checks_until_clock_ > 0) return;
   checks_until_clock_ = checks_between_clock_reads;
   if (web_page_now() - last_turn_ms_ < longest_turn_ms) return;
+  tell_rows();
   web_yield();
   had_turn();
 }
@@ -80,12 +82,30 @@ void WebPlatform::take_typed_keys() {
 }
 
 void WebPlatform::await_key_down() {
+  tell_rows();
   web_await_key_down();
   had_turn();
   take_typed_keys();
 }
 
+// The rows drawn since the page last heard of them, which it alone looks at when it puts the
+// screen on the canvas: told before the page has its turn, as only then can it draw.
+void WebPlatform::note_rows(const Screen& screen) {
+  if (const auto drawn = screen.take_drawn_rows()) {
+    rows_ = rows_ ? ChangedRows{std::min(rows_->first, drawn->first),
+                                std::max(rows_->last, drawn->last)}
+                  : *drawn;
+  }
+}
+
+void WebPlatform::tell_rows() {
+  if (!rows_) return;
+  web_rows(rows_->first, rows_->last);
+  rows_.reset();
+}
+
 void WebPlatform::changed(const Screen& screen) {
+  note_rows(screen);
   if (!frame_asked_)
     web_changed(screen.pixels().data(),
                 screen.text().data());  // asks once until the browser's turn
@@ -94,17 +114,21 @@ void WebPlatform::changed(const Screen& screen) {
 }
 
 void WebPlatform::show_now(const Screen& screen) {
+  note_rows(screen);
+  tell_rows();
   web_show_now(screen.pixels().data(), screen.text().data());
 }
 
 void WebPlatform::wait_until(Clock::time_point deadline) {
   for (auto at = now(); at < deadline; at = now()) {
+    tell_rows();
     web_sleep(std::chrono::duration<double, std::milli>(deadline - at).count());
   }
   had_turn();
 }
 
 void WebPlatform::sound(std::span<const Tone> tones) {
+  tell_rows();
   web_sound(tones.data(), static_cast<int>(tones.size()));
   had_turn();
 }

@@ -30,6 +30,8 @@ var WebPlatformLibrary = {
     screen: 0,       // where the screen's colour numbers lie in the module's memory
     text: 0,         // where the text layer lies in the module's memory
     frameAsked: false,
+    rowsFirst: 0,    // the rows drawn since the canvas was last put: only these can differ
+    rowsLast: -1,
     firstFrameMarked: false,
     events: [],      // key events not yet taken by the program
     keyWaiter: null,
@@ -171,7 +173,8 @@ var WebPlatformLibrary = {
       var bytes = HEAPU8.subarray(web.screen, web.screen + w * h);
       var now = new Uint32Array(HEAPU8.buffer, web.screen, words * h);
       var left = w, right = -1, top = h, bottom = -1;
-      for (var y = 0; y < h; y++) {
+      var last = Math.min(web.rowsLast, h - 1);
+      for (var y = Math.max(web.rowsFirst, 0); y <= last; y++) {
         for (var i = y * words, end = i + words; i < end; i++) {
           if (now[i] === web.shown[i]) continue;
           web.shown[i] = now[i];
@@ -183,6 +186,8 @@ var WebPlatformLibrary = {
           bottom = y;
         }
       }
+      web.rowsFirst = h;
+      web.rowsLast = -1;
       if (right >= 0) {
         web.context.putImageData(web.image, 0, 0, left, top, right - left + 1, bottom - top + 1);
         if (!web.firstFrameMarked) {
@@ -292,6 +297,13 @@ var WebPlatformLibrary = {
   // The page's own clock, for the browser's turns, which are real time at any speed.
   web_page_now: function () {
     return performance.now();
+  },
+
+  // The screen's rows first..last were drawn on.
+  web_rows__deps: ['$web'],
+  web_rows: function (first, last) {
+    web.rowsFirst = Math.min(web.rowsFirst, first);
+    web.rowsLast = Math.max(web.rowsLast, last);
   },
 
   web_changed__deps: ['$web'],

@@ -120,3 +120,22 @@ TEST(ScreenText, ScrollsWithTheRows) {
   EXPECT_EQ(text_row(screen, 29), "");
   EXPECT_EQ(text_row(screen, 30), "last");
 }
+
+// A display that puts on only the rows drawn since it last looked: every row at first, then
+// exactly the rows that each drawing touched, and nothing once taken.
+TEST(DrawnRows, AreEveryRowAtFirstThenTheRowsEachDrawingTouched) {
+  Screen screen;
+  EXPECT_EQ(screen.take_drawn_rows(), (ChangedRows{0, screen_height - 1}));
+  EXPECT_EQ(screen.take_drawn_rows(), std::nullopt);
+  screen.fill(5, 30, 9, 12, colour);  // corners in any order
+  screen.fill(0, 40, 3, 41, colour);
+  EXPECT_EQ(screen.take_drawn_rows(), (ChangedRows{12, 41}));
+  screen.fill(700, 10, 800, 20, colour);  // off the screen: nothing drawn
+  EXPECT_EQ(screen.take_drawn_rows(), std::nullopt);
+  screen.draw_char(2, 1, 'A', colour);
+  EXPECT_EQ(screen.take_drawn_rows(), (ChangedRows{16, 31}));
+  screen.scroll_text_rows(1, 29);
+  EXPECT_EQ(screen.take_drawn_rows(), (ChangedRows{0, 29 * 16 - 1}));
+  screen.clear();
+  EXPECT_EQ(screen.take_drawn_rows(), (ChangedRows{0, screen_height - 1}));
+}
