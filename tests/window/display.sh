@@ -224,6 +224,17 @@ await_title_gone() {
   await_screen "$1" 5 differs "$work/title-$2.png" || fail "the title of $2 did not end"
 }
 
+# Starts executable $1 (in $bin) and ends its title with a key, returning once its growth has
+# drawn on the screen; its window is in $window. Standard error goes to $work/stderr.
+start_growing() {
+  start_program "$bin/$1" 2>"$work/stderr"
+  window=$(window_of "$1") || fail "no window titled $1"
+  await_title "$window" "$1"
+  press "$window" x
+  await_title_gone "$window" "$1"
+  await_screen "$window" 5 more_drawn 500 || fail "$1 did not grow"
+}
+
 # Presses key $2 in window $1, again every 0.3 s, until check $4 (as for await_screen) holds;
 # returns false after $3 seconds. Only for keys that do nothing where they come too early: a
 # modifier alone ends a key wait and does nothing else.

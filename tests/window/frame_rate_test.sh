@@ -8,12 +8,7 @@ source "$(dirname "$0")/display.sh"
 bin=$1 count_updates=$2
 
 start_display
-start_program "$bin/telvask"
-window=$(window_of telvask) || fail "no window titled telvask"
-await_title "$window" telvask
-press "$window" x
-await_title_gone "$window" telvask
-await_screen "$window" 5 more_drawn 500 || fail "telvask did not grow"
+start_growing telvask
 
 counts=()
 for _ in 1 2 3 4 5; do

@@ -7,12 +7,7 @@ source "$(dirname "$0")/display.sh"
 bin=$1
 
 start_display
-start_program "$bin/telvask"
-window=$(window_of telvask) || fail "no window titled telvask"
-await_title "$window" telvask
-press "$window" x
-await_title_gone "$window" telvask
-await_screen "$window" 5 more_drawn 500 || fail "telvask did not grow"
+start_growing telvask
 read -r width height < <(xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2 }')
 
 press "$window" alt+Return

@@ -21,12 +21,7 @@ resize() {
 }
 
 start_display
-start_program "$bin/telvask" 2>"$work/stderr"
-window=$(window_of telvask) || fail "no window titled telvask"
-await_title "$window" telvask
-press "$window" x
-await_title_gone "$window" telvask
-await_screen "$window" 5 more_drawn 500 || fail "telvask did not grow"
+start_growing telvask
 
 # A window manager keeps the window at 640 x 480 at least.
 small=(500 400)
