@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "tests/case_name.h"
 #include "frame/console_services.h"
 #include "hosts/headless/key_script.h"
 #include "hosts/headless/trace.h"
 #include "platform/memory/headless_platform.h"
+#include "tests/case_name.h"
 
 namespace {
 // A console of one form over the in-memory screen, with a key script for its waits.

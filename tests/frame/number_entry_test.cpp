@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "tests/case_name.h"
 #include "frame/console_services.h"
 #include "frame/number_entry.h"
 #include "hosts/headless/key_script.h"
 #include "platform/memory/headless_platform.h"
+#include "tests/case_name.h"
 #include "tests/traced_run.h"
 
 namespace {

@@ -2,11 +2,11 @@
 // headless runner's trace.
 #include <gtest/gtest.h>
 
-#include "tests/case_name.h"
 #include "frame/console_services.h"
 #include "growth/growth.h"
 #include "hosts/headless/key_script.h"
 #include "platform/memory/headless_platform.h"
+#include "tests/case_name.h"
 #include "tests/traced_run.h"
 
 namespace {

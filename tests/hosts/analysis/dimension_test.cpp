@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "tests/case_name.h"
 #include "hosts/analysis/dimension.h"
+#include "tests/case_name.h"
 
 namespace {
 std::vector<Cell> cells_where(int from, int to, const std::function<bool(int, int)>& taken) {
