@@ -90,22 +90,13 @@ void WebPlatform::await_key_down() {
 
 // The rows drawn since the page last heard of them, which it alone looks at when it puts the
 // screen on the canvas: told before the page has its turn, as only then can it draw.
-void WebPlatform::note_rows(const Screen& screen) {
-  if (const auto drawn = screen.take_drawn_rows()) {
-    rows_ = rows_ ? ChangedRows{std::min(rows_->first, drawn->first),
-                                std::max(rows_->last, drawn->last)}
-                  : *drawn;
-  }
-}
-
 void WebPlatform::tell_rows() {
-  if (!rows_) return;
-  web_rows(rows_->first, rows_->last);
-  rows_.reset();
+  if (!screen_) return;
+  if (const auto rows = screen_->take_drawn_rows()) web_rows(rows->first, rows->last);
 }
 
 void WebPlatform::changed(const Screen& screen) {
-  note_rows(screen);
+  screen_ = &screen;
   if (!frame_asked_)
     web_changed(screen.pixels().data(),
                 screen.text().data());  // asks once until the browser's turn
@@ -114,7 +105,7 @@ void WebPlatform::changed(const Screen& screen) {
 }
 
 void WebPlatform::show_now(const Screen& screen) {
-  note_rows(screen);
+  screen_ = &screen;
   tell_rows();
   web_show_now(screen.pixels().data(), screen.text().data());
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
-#include <optional>
 
 #include "platform/platform.h"
 
@@ -31,13 +30,12 @@ class WebPlatform : public Platform {
 
  private:
   void give_browser_a_turn_when_due();
-  void note_rows(const Screen& screen);
   void tell_rows();
   void had_turn();  // the browser has just had its event loop: it may have shown a frame
 
   bool open_ = true;
   double last_turn_ms_;  // when the browser last had its event loop, on the page's clock
   int checks_until_clock_ = 1;
-  std::optional<ChangedRows> rows_;  // drawn, and not yet told to the page
-  bool frame_asked_ = false;         // web_changed asked for a frame since the browser's last turn
+  const Screen* screen_ = nullptr;  // the screen that the page puts on the canvas
+  bool frame_asked_ = false;        // web_changed asked for a frame since the browser's last turn
 };
