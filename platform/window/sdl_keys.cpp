@@ -1,10 +1,27 @@
 #include "sdl_keys.h"
 
+#include <array>
+#include <iterator>
 #include <string>
 
+namespace {
+// SDL's code of each named key, in the order of named_keys: looked up by name once.
+const std::array<SDL_Keycode, std::size(named_keys)>& named_key_codes() {
+  static const auto codes = [] {
+    std::array<SDL_Keycode, std::size(named_keys)> made{};
+    for (std::size_t i = 0; i < made.size(); ++i) {
+      made[i] = SDL_GetKeyFromName(std::string(named_keys[i].sdl).c_str());
+    }
+    return made;
+  }();
+  return codes;
+}
+}  // namespace
+
 Key key_of(const SDL_Keysym& k) {
-  for (const NamedKey& named : named_keys) {
-    if (k.sym == SDL_GetKeyFromName(std::string(named.sdl).c_str())) return named.key();
+  const auto& codes = named_key_codes();
+  for (std::size_t i = 0; i < codes.size(); ++i) {
+    if (k.sym == codes[i]) return named_keys[i].key();
   }
   if ((k.mod & KMOD_CTRL) && k.sym >= SDLK_a && k.sym <= SDLK_z) {
     return control_letter(static_cast<char>(k.sym));
