@@ -6,10 +6,6 @@
 # changelog in the documentation folder.
 include(GNUInstallDirs)
 
-set(executables)
-foreach(program IN LISTS FRACTAL_PROGRAMS)
-  list(APPEND executables ${program} ${program}-2)
-endforeach()
 # Where the executables go is known only once the prefix is: /usr/games and /usr/local/games are
 # on everyone's PATH, a games/ folder under another prefix (~/.local) is on none.
 install(CODE "
@@ -19,7 +15,7 @@ install(CODE "
   else()
     set(fractals_bindir [[${CMAKE_INSTALL_BINDIR}]])
   endif()")
-install(TARGETS ${executables} headless DESTINATION "\${fractals_bindir}")
+install(TARGETS ${FRACTAL_EXECUTABLES} headless DESTINATION "\${fractals_bindir}")
 
 foreach(size IN LISTS FRACTALS_ICON_SIZES)
   foreach(program IN LISTS FRACTAL_PROGRAMS)
@@ -43,13 +39,13 @@ install(CODE "
 # executable's name a link to it.
 set(page_dir ${CMAKE_BINARY_DIR}/share/man6)
 file(MAKE_DIRECTORY ${page_dir})
-foreach(exe IN LISTS executables ITEMS headless)
+foreach(exe IN LISTS FRACTAL_EXECUTABLES ITEMS headless)
   file(CREATE_LINK fractals.6.gz ${page_dir}/${exe}.6.gz SYMBOLIC)
 endforeach()
 install(CODE "
   set(page [[${CMAKE_SOURCE_DIR}/share/fractals.6.in]])
   set(page_dir [[${page_dir}]])
-  set(links [[${executables};headless]])
+  set(links [[${FRACTAL_EXECUTABLES};headless]])
   set(version [[${PROJECT_VERSION}]])
   set(date [[${FRACTALS_RELEASE_DATE}]])
   set(mandir [[${CMAKE_INSTALL_MANDIR}]])
