@@ -15,7 +15,7 @@ void web_rows(int first, int last);
 void web_show_now(const std::uint8_t* pixels, const std::uint8_t* text);
 int web_take_key(char* event, int size);
 void web_await_key_down();
-void web_sleep(double milliseconds);
+void web_sleep(double milliseconds, double late_milliseconds);
 void web_yield();
 void web_sound(const Tone* tones, int count);
 double web_fixed_seed();
@@ -110,10 +110,13 @@ void WebPlatform::show_now(const Screen& screen) {
   web_show_now(screen.pixels().data(), screen.text().data());
 }
 
+// The wait may end as late as the pace makes up, which lets the page wake the program with the
+// display's frame: it then draws all that the frame shows in one turn of the browser.
 void WebPlatform::wait_until(Clock::time_point deadline) {
+  using Milliseconds = std::chrono::duration<double, std::milli>;
   for (auto at = now(); at < deadline; at = now()) {
     tell_rows();
-    web_sleep(std::chrono::duration<double, std::milli>(deadline - at).count());
+    web_sleep(Milliseconds(deadline - at).count(), Milliseconds(Pace::slack).count());
   }
   had_turn();
 }

@@ -30,6 +30,9 @@ var WebPlatformLibrary = {
     screen: 0,       // where the screen's colour numbers lie in the module's memory
     text: 0,         // where the text layer lies in the module's memory
     frameAsked: false,
+    atFrame: [],     // what waits for the next animation frame, before its picture is put
+    frameAt: 0,      // performance.now() at the last animation frame
+    frameMs: 1000 / 60, // the time between animation frames, as last seen
     rowsFirst: 0,    // the rows drawn since the canvas was last put: only these can differ
     rowsLast: -1,
     firstFrameMarked: false,
@@ -117,9 +120,37 @@ var WebPlatformLibrary = {
       web.channel.port2.postMessage(null);
     },
 
-    // Calls `f` once the run's clock has moved on by `ms`; returns a way to cancel that.
-    after: function (ms, f) {
-      var timer = { due: web.now() + ms, f: f, timeout: null };
+    // Calls `f` at the next animation frame, before the frame's picture is put: what `f` draws
+    // is in that frame.
+    whenFramed: function (f) {
+      web.atFrame.push(f);
+      web.askFrame();
+    },
+
+    askFrame: function () {
+      if (web.frameAsked) return;
+      web.frameAsked = true;
+      requestAnimationFrame(web.frame);
+    },
+
+    // Frames further apart than this are not one after the other (none was asked for between).
+    framesApartMs: 100,
+
+    frame: function (at) {
+      web.frameAsked = false;
+      if (at - web.frameAt < web.framesApartMs) web.frameMs = at - web.frameAt;
+      web.frameAt = at;
+      var due = web.atFrame;
+      web.atFrame = [];
+      due.forEach(function (f) { f(); });
+      web.present();
+    },
+
+    // Calls `f` once the run's clock has moved on by `ms`, or as much as `lateMs` later when that
+    // lets it go with an animation frame: a wait woken so draws all that the frame shows in one
+    // turn of the browser rather than in many. Returns a way to cancel that.
+    after: function (ms, f, lateMs) {
+      var timer = { due: web.now() + ms, late: lateMs || 0, f: f, timeout: null, armed: null };
       web.timers.push(timer);
       web.arm(timer);
       return function () { web.disarm(timer); };
@@ -131,13 +162,16 @@ var WebPlatformLibrary = {
       if (at >= 0) web.timers.splice(at, 1);
     },
 
-    // Times a timer's page timeout for the clock's rate; none while it stands still.
+    // Times a timer's wake-up for the clock's rate; none while it stands still. A frame comes
+    // at most a frame's time after the due time, so the timer goes with a frame when it may be
+    // that late.
     arm: function (timer) {
       clearTimeout(timer.timeout);
       timer.timeout = null;
+      var armed = timer.armed = {};  // a wake-up of an earlier arming does nothing
       if (web.held) return;
       var check = function () {
-        if (web.timers.indexOf(timer) < 0) return;
+        if (timer.armed !== armed || web.timers.indexOf(timer) < 0) return;
         if (web.held || web.now() < timer.due) {
           web.arm(timer);
           return;
@@ -146,7 +180,9 @@ var WebPlatformLibrary = {
         timer.f();
       };
       var real = (timer.due - web.now()) / web.speed;
-      if (real < 1) web.soon(check); else timer.timeout = setTimeout(check, real);
+      if (real < web.frameMs && timer.late / web.speed >= web.frameMs) web.whenFramed(check);
+      else if (real < 1) web.soon(check);
+      else timer.timeout = setTimeout(check, real);
     },
 
     // The screen's colour numbers as an image in the palette's colours.
@@ -167,7 +203,6 @@ var WebPlatformLibrary = {
     // Puts the pixels of the screen that changed since they were last put on the canvas, and
     // tells the page of the text when it changed.
     present: function () {
-      web.frameAsked = false;
       if (!web.screen) return;
       var w = web.width, h = web.height, words = w >> 2;
       var bytes = HEAPU8.subarray(web.screen, web.screen + w * h);
@@ -310,9 +345,7 @@ var WebPlatformLibrary = {
   web_changed: function (pixels, text) {
     web.screen = pixels;
     web.text = text;
-    if (web.frameAsked) return;
-    web.frameAsked = true;
-    requestAnimationFrame(web.present);
+    web.askFrame();
   },
 
   web_show_now__deps: ['$web'],
@@ -338,8 +371,8 @@ var WebPlatformLibrary = {
   },
 
   web_sleep__deps: ['$web'],
-  web_sleep: function (milliseconds) {
-    Asyncify.handleSleep(function (wake) { web.after(milliseconds, wake); });
+  web_sleep: function (milliseconds, lateMs) {
+    Asyncify.handleSleep(function (wake) { web.after(milliseconds, wake, lateMs); });
   },
 
   // A turn for the browser.

@@ -148,6 +148,14 @@ function hideInPage(hidden) {
   document.dispatchEvent(new Event('visibilitychange'));
 }
 
+// Resolves once the page has rendered a whole frame: what the page had drawn or laid out
+// before is on the screen (the picture put, resize observers told).
+function afterFrame(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    requestAnimationFrame(() => requestAnimationFrame(resolve));
+  }));
+}
+
 // Waits until the page says the growth is over and a key or a tap ends the run.
 async function awaitGrowthOver(page, ms = 30000) {
   await page.waitForSelector('#hint:text("press a key, or tap, to end")', { timeout: ms });
@@ -237,6 +245,6 @@ async function awaitScreen(page, png, what, ms = 15000) {
 
 module.exports = {
   phone, tablet, setHidden, hideInPage, serveSite, withSite, launchChromium, openProgram,
-  waitForGate, startByClick, awaitTitleWait, awaitGrowthOver, headlessPicture, headlessTrace,
-  loadPicture, differingPixels, awaitScreen,
+  waitForGate, startByClick, awaitTitleWait, awaitGrowthOver, afterFrame, headlessPicture,
+  headlessTrace, loadPicture, differingPixels, awaitScreen,
 };

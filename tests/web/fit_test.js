@@ -5,7 +5,9 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { phone, tablet, withSite, openProgram, startByClick } = require('./browser');
+const {
+  phone, tablet, withSite, openProgram, startByClick, afterFrame,
+} = require('./browser');
 
 // Where the canvas lies, the room of its stage and of the page, in CSS pixels.
 function measure(page) {
@@ -75,6 +77,7 @@ test('1366 x 768: the largest scale, whole when asked, full screen', async () =>
 
     await page.click('#full-screen');
     await page.waitForFunction(() => document.fullscreenElement?.id === 'play');
+    await afterFrame(page);  // the stage's new size reaches the screen in the next frame
     m = await measure(page);
     const whole = Math.min(m.page.width / 640, m.page.height / 480);
     assert.ok(Math.abs(m.screen.width - 640 * whole) < 1,

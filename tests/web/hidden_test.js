@@ -7,7 +7,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const {
   withSite, openProgram, startByClick, awaitTitleWait, setHidden, hideInPage, headlessPicture,
-  awaitScreen,
+  awaitScreen, afterFrame,
 } = require('./browser');
 
 const hiddenMs = 1000;
@@ -65,6 +65,7 @@ test('hidden while growth grows: the next question comes that much later', async
       const start = Date.now();
       if (hide) {
         await setHidden(page, true);
+        await afterFrame(page);  // what was drawn before is still to be shown
         const before = await page.evaluate(() => document.getElementById('screen').toDataURL());
         await page.waitForTimeout(hiddenMs - 100);
         const after = await page.evaluate(() => document.getElementById('screen').toDataURL());

@@ -1,40 +1,62 @@
 // The pace of a run: murvane at 16 × ends on the same picture as at 1 ×, the runner's for the
-// seed, in about a sixteenth of the time; pause stops the run's time, its drawing and its sound,
-// and resume goes on where it stopped; telvask's count of particles to absorb, read off its
-// screen, comes down to zero as it ends.
+// seed, in about a sixteenth of the time, and at 1 × it is woken with the display's frames; pause
+// stops the run's time, its drawing and its sound, and resume goes on where it stopped; telvask's
+// count of particles to absorb, read off its screen, comes down to zero as it ends.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
 const {
   withSite, openProgram, startByClick, awaitTitleWait, awaitGrowthOver, headlessPicture,
-  awaitScreen,
+  awaitScreen, afterFrame,
 } = require('./browser');
 
+// Counts the page's wake-ups sooner than a display frame (timers shorter than one, and
+// messages to itself) as window.shortWakes.
+function countShortWakes() {
+  window.shortWakes = 0;
+  const setTimer = window.setTimeout;
+  window.setTimeout = function (f, ms) {
+    if (!(ms >= 16)) window.shortWakes++;
+    return setTimer.apply(this, arguments);
+  };
+  const post = MessagePort.prototype.postMessage;
+  MessagePort.prototype.postMessage = function () {
+    window.shortWakes++;
+    return post.apply(this, arguments);
+  };
+}
+
 // Runs murvane with this seed from its title key to its end at `speed`; resolves to the
-// milliseconds from that key to the bell.
+// milliseconds from that key to the bell and the wake-ups sooner than a frame over them.
 async function murvaneAt(browser, url, seed, speed) {
   const page = await openProgram(browser, url, `?run=murvane&seed=${seed}`);
   await startByClick(page);
   await awaitTitleWait(page);
   await page.selectOption('#speed', speed);
   await page.focus('#screen');
+  await page.evaluate(countShortWakes);
   await page.keyboard.press('x');
   await page.waitForSelector('#ended:visible', { timeout: 40000 });
   await awaitScreen(page, headlessPicture(['murvane', '--seed', String(seed), '--keys', 'x']),
                     `murvane at ${speed} ×`, 2000);
-  const ms = await page.evaluate(
-      () => window.recordedSounds.find((s) => s.hz === 800).startedAt - window.lastKeyAt);
+  const [ms, shortWakes] = await page.evaluate(() => [
+    window.recordedSounds.find((s) => s.hz === 800).startedAt - window.lastKeyAt,
+    window.shortWakes]);
   assert.deepStrictEqual(page.errors, []);
   await page.close();
-  return ms;
+  return { ms, shortWakes };
 }
 
 test('murvane at 16 × grows the same cluster as at 1 ×, sixteen times as fast', async (t) => {
   await withSite(async (browser, url) => {
     const seed = 9;
-    const [normal, fast] = [await murvaneAt(browser, url, seed, '1'),
-                            await murvaneAt(browser, url, seed, '16')];
-    t.diagnostic(`key to bell: ${normal} ms at 1 ×, ${fast} ms at 16 ×`);
+    const [{ ms: normal, shortWakes }, { ms: fast }] = [await murvaneAt(browser, url, seed, '1'),
+                                                       await murvaneAt(browser, url, seed, '16')];
+    t.diagnostic(`key to bell: ${normal} ms at 1 ×, ${fast} ms at 16 ×; ${shortWakes} wake-ups ` +
+                 'sooner than a frame at 1 ×');
+    // At 1 × the pace's short waits end with the display's frames: the program draws what a
+    // frame shows in one turn, not in a dozen woken by timers between frames.
+    assert.ok(shortWakes < normal / 1000, `${shortWakes} wake-ups sooner than a frame at 1 ×`);
     assert.ok(normal > 5000, `murvane grew in only ${normal} ms at 1 ×`);
     // A busy machine computes 16 × late (the pace never makes up more than its slack), so the
     // bound above is wide; it still tells 16 × from 8 ×, as the one below tells it from 32 ×.
@@ -59,6 +81,7 @@ test('pause stops time, drawing and sound, and resume goes on where it stopped',
     await page.waitForSelector('#run-time:text("0:01")', { timeout: 5000 });
     await page.click('#pause');
     assert.strictEqual(await page.textContent('#pause'), 'Resume');
+    await afterFrame(page);  // what was drawn before the pause is still to be shown
     const still = () => page.evaluate(() => [document.getElementById('screen').toDataURL(),
                                               document.getElementById('run-time').textContent]);
     const before = await still();
