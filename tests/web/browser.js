@@ -74,8 +74,10 @@ function recordSound() {
         entry.hz = node.frequency.value;
         if (entry.hz === 800) {
           const screen = document.getElementById('screen');
-          window.pictureAtBell = Array.from(
-              screen.getContext('2d').getImageData(0, 0, screen.width, screen.height).data);
+          // Its RGBA bytes as they are: copying them into an array would cost the page a
+          // tenth of a second inside the run.
+          window.pictureAtBell =
+              screen.getContext('2d').getImageData(0, 0, screen.width, screen.height).data;
           if (window.onBell) window.onBell();
         }
       }
