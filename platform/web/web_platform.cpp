@@ -11,7 +11,7 @@ void web_open(const Rgb* palette, int width, int height);
 double web_now();
 double web_page_now();
 void web_changed(const std::uint8_t* pixels, const std::uint8_t* text);
-void web_rows(int first, int last);
+void web_put(const std::uint8_t* rgba, int left, int top, int right, int bottom);
 void web_show_now(const std::uint8_t* pixels, const std::uint8_t* text);
 int web_take_key(char* event, int size);
 void web_await_key_down();
@@ -62,7 +62,7 @@ void WebPlatform::give_browser_a_turn_when_due() {
   if (--checks_until_clock_ > 0) return;
   checks_until_clock_ = checks_between_clock_reads;
   if (web_page_now() - last_turn_ms_ < longest_turn_ms) return;
-  tell_rows();
+  tell_drawn();
   web_yield();
   had_turn();
 }
@@ -82,17 +82,20 @@ void WebPlatform::take_typed_keys() {
 }
 
 void WebPlatform::await_key_down() {
-  tell_rows();
+  tell_drawn();
   web_await_key_down();
   had_turn();
   take_typed_keys();
 }
 
-// The rows drawn since the page last heard of them, which it alone looks at when it puts the
-// screen on the canvas: told before the page has its turn, as only then can it draw.
-void WebPlatform::tell_rows() {
+// What changed in the rows drawn since the page last heard of them, converted for the canvas:
+// told before the page has its turn, as only then can it put it.
+void WebPlatform::tell_drawn() {
   if (!screen_) return;
-  if (const auto rows = screen_->take_drawn_rows()) web_rows(rows->first, rows->last);
+  const auto rows = screen_->take_drawn_rows();
+  if (!rows) return;
+  if (const auto box = picture_.update(screen_->pixels(), *rows))
+    web_put(picture_.rgba(), box->left, box->top, box->right, box->bottom);
 }
 
 void WebPlatform::changed(const Screen& screen) {
@@ -106,7 +109,7 @@ void WebPlatform::changed(const Screen& screen) {
 
 void WebPlatform::show_now(const Screen& screen) {
   screen_ = &screen;
-  tell_rows();
+  tell_drawn();
   web_show_now(screen.pixels().data(), screen.text().data());
 }
 
@@ -115,14 +118,14 @@ void WebPlatform::show_now(const Screen& screen) {
 void WebPlatform::wait_until(Clock::time_point deadline) {
   using Milliseconds = std::chrono::duration<double, std::milli>;
   for (auto at = now(); at < deadline; at = now()) {
-    tell_rows();
+    tell_drawn();
     web_sleep(Milliseconds(deadline - at).count(), Milliseconds(Pace::slack).count());
   }
   had_turn();
 }
 
 void WebPlatform::sound(std::span<const Tone> tones) {
-  tell_rows();
+  tell_drawn();
   web_sound(tones.data(), static_cast<int>(tones.size()));
   had_turn();
 }

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdint>
 
+#include "canvas_picture.h"
 #include "platform/platform.h"
 
 // The browser page: a canvas drawn from the screen at the display's refresh, the keys the page
@@ -30,12 +31,13 @@ class WebPlatform : public Platform {
 
  private:
   void give_browser_a_turn_when_due();
-  void tell_rows();
+  void tell_drawn();
   void had_turn();  // the browser has just had its event loop: it may have shown a frame
 
   bool open_ = true;
   double last_turn_ms_;  // when the browser last had its event loop, on the page's clock
   int checks_until_clock_ = 1;
   const Screen* screen_ = nullptr;  // the screen that the page puts on the canvas
+  CanvasPicture picture_;           // what the page puts, as the page last heard of it
   bool frame_asked_ = false;        // web_changed asked for a frame since the browser's last turn
 };

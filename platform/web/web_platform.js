@@ -5,8 +5,9 @@
 // Module.speed (1 when not given) and a fixed clock seed as Module.seed. While a program runs,
 // the page types keys with Module.pressKey(key, ctrl) (the `key` of a key event, and whether
 // Ctrl is held), changes the pace with Module.setSpeed(speed) and Module.setPaused(paused),
-// reads the time it has gone on for (at any speed) with Module.runTime() and the screen with Module.screenImage() (an
-// ImageData) or Module.screenColours() (its colour numbers, a byte a pixel), and
+// reads the time it has gone on for (at any speed) with Module.runTime() and the screen with
+// Module.screenImage() (an ImageData) or Module.screenColours() (its colour numbers, a byte a
+// pixel), and
 // hears of the run through Module.onText(rows) (the text layer's rows, each time they change),
 // Module.onWaiting(waiting) (whether the program waits for a key), Module.onSeed(seed) (the
 // seed that seed_from_clock took) and, at the end, Module.onKept(image, colours) (the screen as
@@ -23,9 +24,9 @@ var WebPlatformLibrary = {
     height: 0,
     palette: null,   // the screen's 16 colours as RGBA words
     context: null,   // of the canvas
-    image: null,     // the canvas picture, as put
-    words: null,     // the image's pixels as RGBA words
-    shown: null,     // the screen's colour numbers as last put, four to a word
+    picture: 0,      // where the canvas picture (RGBA bytes) lies in the module's memory
+    image: null,     // an ImageData over it
+    toPut: null,     // the box of the picture that changed since it was last put
     shownText: null, // the text layer as last told
     screen: 0,       // where the screen's colour numbers lie in the module's memory
     text: 0,         // where the text layer lies in the module's memory
@@ -33,8 +34,6 @@ var WebPlatformLibrary = {
     atFrame: [],     // what waits for the next animation frame, before its picture is put
     frameAt: 0,      // performance.now() at the last animation frame
     frameMs: 1000 / 60, // the time between animation frames, as last seen
-    rowsFirst: 0,    // the rows drawn since the canvas was last put: only these can differ
-    rowsLast: -1,
     firstFrameMarked: false,
     events: [],      // key events not yet taken by the program
     keyWaiter: null,
@@ -200,31 +199,21 @@ var WebPlatformLibrary = {
       web.kept.set(HEAPU8.subarray(web.screen, web.screen + web.kept.length));
     },
 
-    // Puts the pixels of the screen that changed since they were last put on the canvas, and
-    // tells the page of the text when it changed.
+    // Puts the part of the picture that changed since it was last put on the canvas, and tells
+    // the page of the text when it changed.
     present: function () {
       if (!web.screen) return;
-      var w = web.width, h = web.height, words = w >> 2;
-      var bytes = HEAPU8.subarray(web.screen, web.screen + w * h);
-      var now = new Uint32Array(HEAPU8.buffer, web.screen, words * h);
-      var left = w, right = -1, top = h, bottom = -1;
-      var last = Math.min(web.rowsLast, h - 1);
-      for (var y = Math.max(web.rowsFirst, 0); y <= last; y++) {
-        for (var i = y * words, end = i + words; i < end; i++) {
-          if (now[i] === web.shown[i]) continue;
-          web.shown[i] = now[i];
-          for (var p = 4 * i; p < 4 * i + 4; p++) web.words[p] = web.palette[bytes[p] & 15];
-          var x = 4 * (i - y * words);
-          if (x < left) left = x;
-          if (x + 3 > right) right = x + 3;
-          if (y < top) top = y;
-          bottom = y;
+      var box = web.toPut;
+      if (box) {
+        web.toPut = null;
+        // The module's memory is replaced when it grows: the picture then lies in the new one.
+        var data = web.image && web.image.data;
+        if (!data || data.buffer !== HEAPU8.buffer || data.byteOffset !== web.picture) {
+          var bytes = new Uint8ClampedArray(HEAPU8.buffer, web.picture, 4 * web.width * web.height);
+          web.image = new ImageData(bytes, web.width, web.height);
         }
-      }
-      web.rowsFirst = h;
-      web.rowsLast = -1;
-      if (right >= 0) {
-        web.context.putImageData(web.image, 0, 0, left, top, right - left + 1, bottom - top + 1);
+        web.context.putImageData(web.image, 0, 0, box.left, box.top, box.right - box.left + 1,
+                                 box.bottom - box.top + 1);
         if (!web.firstFrameMarked) {
           web.firstFrameMarked = true;
           performance.mark('fractals-first-frame');
@@ -289,9 +278,6 @@ var WebPlatformLibrary = {
     canvas.width = width;
     canvas.height = height;
     web.context = canvas.getContext('2d');
-    web.image = web.context.createImageData(width, height);
-    web.words = new Uint32Array(web.image.data.buffer);
-    web.shown = new Uint32Array(width * height / 4).fill(0xffffffff);  // nothing put yet
     web.shownText = new Uint8Array(80 * Math.floor(height / 16));
     web.events = [];
     web.clockFrom = web.now();
@@ -334,11 +320,14 @@ var WebPlatformLibrary = {
     return performance.now();
   },
 
-  // The screen's rows first..last were drawn on.
-  web_rows__deps: ['$web'],
-  web_rows: function (first, last) {
-    web.rowsFirst = Math.min(web.rowsFirst, first);
-    web.rowsLast = Math.max(web.rowsLast, last);
+  // Columns left..right of rows top..bottom of the picture at `picture` are to be put.
+  web_put__deps: ['$web'],
+  web_put: function (picture, left, top, right, bottom) {
+    web.picture = picture;
+    var box = web.toPut;
+    web.toPut = box ? { left: Math.min(box.left, left), top: Math.min(box.top, top),
+                        right: Math.max(box.right, right), bottom: Math.max(box.bottom, bottom) }
+                    : { left: left, top: top, right: right, bottom: bottom };
   },
 
   web_changed__deps: ['$web'],
