@@ -27,7 +27,7 @@ class Platform {
   // A fill_box drew this many pixels: a paced platform waits while drawing runs ahead of the
   // display.
   void drawn(long pixels) {
-    if (!pace_) return;
+    if (!pace_ || pace_->carried(pixels)) return;
     if (const auto deadline = pace_->drawn(pixels, now())) wait_until(*deadline);
   }
   // Lets this much time pass.
