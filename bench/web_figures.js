@@ -3,7 +3,8 @@
 // the time from navigation to the first title frame on the canvas, the gate clicked as soon as
 // it is ready, each the best of 3; then the same murvane run paced; then the share of a core
 // (in %) that the page's main thread took over that paced run, by Chromium's own count of its
-// tasks' time, with the figures panel shown (as the page opens) and once more with it hidden;
+// tasks' time, with the figures panel shown (as the page opens) and with it hidden, each the
+// median of 3 paced runs (the run above is that median's);
 // then the frames of a recording of murvane as it grows, against the display's frames over it.
 'use strict';
 const fs = require('node:fs');
@@ -87,8 +88,14 @@ async function recordingFrames(browser, url) {
       run = Math.min(run, unpaced.run);
       firstFrame = Math.min(firstFrame, unpaced.firstFrame);
     }
-    paced = await murvaneRun(browser, url, '');
-    withoutFigures = await murvaneRun(browser, url, '', false);
+    // The CPU of a run varies by a tenth from run to run: the median of 3.
+    const median = async (figures) => {
+      const runs = [];
+      for (let i = 0; i < 3; i++) runs.push(await murvaneRun(browser, url, '', figures));
+      return runs.sort((a, b) => a.cpu - b.cpu)[1];
+    };
+    paced = await median(true);
+    withoutFigures = await median(false);
     recorded = await recordingFrames(browser, url);
   });
   console.log(Math.round(run), Math.round(firstFrame), Math.round(paced.run),
