@@ -55,8 +55,10 @@ test('murvane at 16 × grows the same cluster as at 1 ×, sixteen times as fast'
     t.diagnostic(`key to bell: ${normal} ms at 1 ×, ${fast} ms at 16 ×; ${shortWakes} wake-ups ` +
                  'sooner than a frame at 1 ×');
     // At 1 × the pace's short waits end with the display's frames: the program draws what a
-    // frame shows in one turn, not in a dozen woken by timers between frames.
-    assert.ok(shortWakes < normal / 1000, `${shortWakes} wake-ups sooner than a frame at 1 ×`);
+    // frame shows in one turn, not in a dozen woken by timers between frames (over 200 a second).
+    // A busy machine whose frames come slower than the pace's slack goes back to timers for a
+    // while: fewer than 10 a second.
+    assert.ok(shortWakes < normal / 100, `${shortWakes} wake-ups sooner than a frame at 1 ×`);
     assert.ok(normal > 5000, `murvane grew in only ${normal} ms at 1 ×`);
     // A busy machine computes 16 × late (the pace never makes up more than its slack), so the
     // bound above is wide; it still tells 16 × from 8 ×, as the one below tells it from 32 ×.
