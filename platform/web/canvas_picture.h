@@ -24,6 +24,8 @@ class CanvasPicture {
   std::optional<Box> update(std::span<const std::uint8_t> screen, ChangedRows rows);
   // 640 x 480 pixels of four bytes: red, green, blue and an opaque alpha.
   const std::uint8_t* rgba() const { return reinterpret_cast<const std::uint8_t*>(rgba_.data()); }
+  // The 16 colours as such pixels.
+  const std::array<std::uint32_t, 16>& colours() const { return colours_; }
 
  private:
   static constexpr int block = 8;            // pixels compared at once

@@ -22,7 +22,7 @@ var WebPlatformLibrary = {
   $web: {
     width: 0,
     height: 0,
-    palette: null,   // the screen's 16 colours as RGBA words
+    palette: null,   // the screen's 16 colours as the canvas picture's pixels (RGBA bytes)
     context: null,   // of the canvas
     picture: 0,      // where the canvas picture (RGBA bytes) lies in the module's memory
     image: null,     // an ImageData over it
@@ -264,16 +264,11 @@ var WebPlatformLibrary = {
   },
 
   web_open__deps: ['$web'],
-  web_open: function (palette, width, height) {
+  web_open: function (colours, width, height) {
     var w = width, h = height;
     web.width = width;
     web.height = height;
-    web.palette = new Uint32Array(16);
-    for (var i = 0; i < 16; i++) {
-      var red = HEAPU8[palette + 3 * i], green = HEAPU8[palette + 3 * i + 1];
-      var blue = HEAPU8[palette + 3 * i + 2];
-      web.palette[i] = (0xff000000 | (blue << 16) | (green << 8) | red) >>> 0;  // RGBA bytes
-    }
+    web.palette = HEAPU32.slice(colours >> 2, (colours >> 2) + 16);
     var canvas = Module['canvas'];
     canvas.width = width;
     canvas.height = height;
