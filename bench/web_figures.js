@@ -11,7 +11,9 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
-const { withSite, openProgram, startByClick, awaitTitleWait } = require('../tests/web/browser');
+const {
+  withSite, openProgram, startByClick, awaitTitleWait, coreShare,
+} = require('../tests/web/browser');
 
 // Runs murvane with seed 1 from its title key to its bell; resolves to that time, to the time
 // from navigation to its first title frame and to the page's share of a core over the run.
@@ -22,15 +24,10 @@ async function murvaneRun(browser, url, query, figures = true) {
   const firstFrame = await page.evaluate(
       () => performance.getEntriesByName('fractals-first-frame')[0].startTime);
   await awaitTitleWait(page);
-  const session = await page.context().newCDPSession(page);
-  await session.send('Performance.enable');
-  const taskTime = async () => (await session.send('Performance.getMetrics')).metrics
-      .find((m) => m.name === 'TaskDuration').value;
-  const tasksBefore = await taskTime();
-  const started = Date.now();
-  await page.keyboard.press('x');
-  await page.waitForSelector('body[data-state="ended"]', { timeout: 60000 });
-  const cpu = (100 * (await taskTime() - tasksBefore)) / ((Date.now() - started) / 1000);
+  const cpu = 100 * await coreShare(page, async () => {
+    await page.keyboard.press('x');
+    await page.waitForSelector('body[data-state="ended"]', { timeout: 60000 });
+  });
   const run = await page.evaluate(
       () => window.recordedSounds.find((s) => s.hz === 800).startedAt - window.lastKeyAt);
   await page.close();

@@ -150,6 +150,21 @@ function hideInPage(hidden) {
   document.dispatchEvent(new Event('visibilitychange'));
 }
 
+// Runs `during()` and resolves to the share of one core that the page's tasks took meanwhile,
+// by Chromium's own count of their time.
+async function coreShare(page, during) {
+  const session = await page.context().newCDPSession(page);
+  await session.send('Performance.enable');
+  const taskTime = async () => (await session.send('Performance.getMetrics')).metrics
+      .find((m) => m.name === 'TaskDuration').value;
+  const before = await taskTime();
+  const started = Date.now();
+  await during();
+  const share = (await taskTime() - before) / ((Date.now() - started) / 1000);
+  await session.detach();
+  return share;
+}
+
 // Resolves once the page has rendered a whole frame: what the page had drawn or laid out
 // before is on the screen (the picture put, resize observers told).
 function afterFrame(page) {
@@ -247,6 +262,6 @@ async function awaitScreen(page, png, what, ms = 15000) {
 
 module.exports = {
   phone, tablet, setHidden, hideInPage, serveSite, withSite, launchChromium, openProgram,
-  waitForGate, startByClick, awaitTitleWait, awaitGrowthOver, afterFrame, headlessPicture,
-  headlessTrace, loadPicture, differingPixels, awaitScreen,
+  waitForGate, startByClick, awaitTitleWait, awaitGrowthOver, afterFrame, coreShare,
+  headlessPicture, headlessTrace, loadPicture, differingPixels, awaitScreen,
 };

@@ -4,22 +4,13 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { withSite, openProgram, startByClick, awaitTitleWait, awaitScreen, headlessPicture } =
-    require('./browser');
+const {
+  withSite, openProgram, startByClick, awaitTitleWait, awaitScreen, headlessPicture, coreShare,
+} = require('./browser');
 
 // The share of one core that the page's tasks took over `seconds`.
-async function taskShare(page, seconds) {
-  const session = await page.context().newCDPSession(page);
-  await session.send('Performance.enable');
-  const taskTime = async () => (await session.send('Performance.getMetrics')).metrics
-      .find((m) => m.name === 'TaskDuration').value;
-  const before = await taskTime();
-  const started = Date.now();
-  await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
-  const share = (await taskTime() - before) / ((Date.now() - started) / 1000);
-  await session.detach();
-  return share;
-}
+const taskShare = (page, seconds) =>
+    coreShare(page, () => new Promise((resolve) => setTimeout(resolve, seconds * 1000)));
 
 test('waiting for a key costs next to no CPU', async (t) => {
   await withSite(async (browser, url) => {
