@@ -19,6 +19,9 @@ import { recordRuns } from './page/record.js';
 import { controlPace } from './page/pace.js';
 import { showProgress } from './page/progress.js';
 import { showFigures } from './page/stats_panel.js';
+import { guardGestures } from './page/guard.js';
+import { showEnd } from './page/end.js';
+import { foldSettings } from './page/menu.js';
 
 const element = (id) => document.getElementById(id);
 
@@ -58,6 +61,8 @@ function showProgram() {
     name, canvas, seed: seedText === null ? undefined : Number(seedText),
     paced: !params.has('unpaced'), sound,
   });
+  guardGestures(runner);
+  foldSettings({ button: element('menu') });
   readAloud(runner, { canvas, region: element('screen-text') });
   routeKeys(runner, { canvas, row: element('keys'), showKeys: element('show-keys'),
                       firstControl: element('sound') });
@@ -93,7 +98,9 @@ function showProgram() {
       gate.removeEventListener('click', start);
     }
   });
-  element('again').addEventListener('click', () => runner.run());
+  showEnd(runner, { again: element('again'), text: element('end-text'),
+                   failure: element('failure'), failureText: element('failure-text'),
+                   failureDetail: element('failure-detail') });
 
   document.body.dataset.state = 'gate';
   runner.ready().then(() => {

@@ -1,6 +1,9 @@
 // The keys of a run. While the screen has the focus, the keyboard's keys go to the program, as
-// the window's do; Tab and Escape, which no program here needs, are the page's: they give the
-// focus back to the page's controls, and the page says so. A tap or click on the screen is a
+// the window's do; Tab and Escape, which no program here needs, are the page's: Tab goes on to
+// the next control after the screen (Shift+Tab to the one before), Escape to the first of the
+// page's controls, and the page says so. A control used with a pointer gives the keys back to
+// the screen once it has done its work; used from the keyboard, the focus stays with it. The
+// line under the header says where the keys go whenever that changes. A tap or click on the screen is a
 // Space for the program, a key that every program takes as a key (growth's question skips
 // spaces). The on-screen keys type the keys that growth's question takes; they are shown on
 // touch screens and on request. Every key goes through the program's one type-ahead buffer.
@@ -20,15 +23,17 @@ export function routeKeys(runner, { canvas, row, showKeys, firstControl }) {
   const name = runner.name;
   const running = () => runner.state === 'running';
 
+  let leaving = null;  // what the page says when a page key takes the focus off the screen
   canvas.addEventListener('keydown', (event) => {
     if (!running()) return;
     if (pageKeys.includes(event.key)) {
+      leaving = `${event.key} gave the keys to the page's controls; ${name} has none of them. ` +
+          `Click or tap the screen to give them back.`;
+      if (event.key === 'Tab') return;  // the browser's own move to the next control
       event.preventDefault();
       // Full screen leaves the controls out of reach: it goes first.
       const out = document.fullscreenElement ? document.exitFullscreen() : Promise.resolve();
       out.then(() => firstControl.focus(), () => firstControl.focus());
-      say(`${event.key} gave the keys to the page's controls; ${name} has none of them. ` +
-          `Click or tap the screen to give them back.`);
       return;
     }
     event.preventDefault();  // Backspace, arrows, Space, F-keys: the program's keys
@@ -37,6 +42,29 @@ export function routeKeys(runner, { canvas, row, showKeys, firstControl }) {
   canvas.addEventListener('focus', () => {
     if (running()) say(`The keys go to ${name}.`);
   });
+  canvas.addEventListener('blur', () => {
+    if (running()) {
+      say(leaving ?? `The keys go to the page's controls, not to ${name}: click or tap the ` +
+          `screen to give them back.`);
+    }
+    leaving = null;
+  });
+
+  // A control worked with a pointer hands the keys back to the program once it has done its
+  // work (after its own click or change handlers); one worked from the keyboard keeps them.
+  let byPointer = false;
+  addEventListener('pointerdown', () => { byPointer = true; }, true);
+  addEventListener('keydown', () => { byPointer = false; }, true);
+  const giveBack = (event) => {
+    const control = event.target.closest && event.target.closest('button, input, select');
+    if (!control || !byPointer || control === canvas || row.contains(control)) return;
+    if (event.type === 'click' && control.tagName === 'SELECT') return;  // it opens its list
+    setTimeout(() => {
+      if (running() && !document.fullscreenElement) canvas.focus({ preventScroll: true });
+    });
+  };
+  document.addEventListener('click', giveBack);
+  document.addEventListener('change', giveBack);
 
   canvas.addEventListener('pointerdown', (event) => {
     if (!running() || !event.isPrimary || event.button !== 0) return;

@@ -3,12 +3,12 @@
 // that changes as they do, one element a row, in a polite live region.
 export function readAloud(runner, { canvas, region }) {
   const name = runner.name;
-  const doing = { gate: 'not started', running: 'running', ended: 'ended' };
+  const doing = { gate: 'not started', running: 'running', ended: 'ended', failed: 'failed' };
   const label = (what) => canvas.setAttribute('aria-label', `${name}'s screen: ${what}`);
   label('loading');
   runner.addEventListener('state', ({ detail }) => {
     label(doing[detail]);
-    if (detail === 'ended') show([]);
+    if (detail === 'ended' || detail === 'failed') show([]);
   });
   runner.addEventListener('waiting', ({ detail }) => {
     if (runner.state === 'running') label(detail ? 'waits for a key' : 'running');

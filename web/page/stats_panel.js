@@ -73,6 +73,8 @@ export function showFigures(runner, { panel, show }) {
       ended = null;
       final.replaceChildren();
       startReading();
+    } else if (detail === 'failed') {
+      instance = null;
     } else if (detail === 'ended') {
       ended = read(true);
       instance = null;
