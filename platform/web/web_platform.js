@@ -421,29 +421,37 @@ var WebPlatformLibrary = {
         cancelLagging();
         web.whenRunning(wake);
       };
-      if (!web.gain) {
-        web.gain = audio.createGain();
-        web.gain.gain.value = 0.2;
-        web.gain.connect(Module['audioOutput'] || audio.destination);
-      }
-      var start = audio.currentTime, t = start;
-      for (var i = 0; i < count; i++) {
-        var hz = HEAPF64[(tones >> 3) + 2 * i];
-        var length = HEAPF64[(tones >> 3) + 2 * i + 1] * scale;
-        if (hz > 0) {
-          var tone = audio.createOscillator();
-          tone.type = 'square';
-          tone.frequency.value = hz;
-          tone.connect(web.gain);
-          web.schedule(tone, t, t + length);
+      try {
+        if (!web.gain) {
+          web.gain = audio.createGain();
+          web.gain.gain.value = 0.2;
+          web.gain.connect(Module['audioOutput'] || audio.destination);
         }
-        t += length;
+        var start = audio.currentTime, t = start;
+        for (var i = 0; i < count; i++) {
+          var hz = HEAPF64[(tones >> 3) + 2 * i];
+          var length = HEAPF64[(tones >> 3) + 2 * i + 1] * scale;
+          if (hz > 0) {
+            var tone = audio.createOscillator();
+            tone.type = 'square';
+            tone.frequency.value = hz;
+            tone.connect(web.gain);
+            web.schedule(tone, t, t + length);
+          }
+          t += length;
+        }
+        // A silent source that spans the whole sound, rests included: its end is the sound's.
+        var span = audio.createConstantSource();
+        span.offset.value = 0;
+        span.connect(audio.destination);
+        web.schedule(span, start, t, finish);
+      } catch (e) {
+        // Told as the sound's failure, for the page to say so.
+        var failure = new Error('the browser refused the sound (' + e.name + ': ' + e.message +
+                                ')');
+        failure.name = 'SoundError';
+        throw failure;
       }
-      // A silent source that spans the whole sound, rests included: its end is the sound's.
-      var span = audio.createConstantSource();
-      span.offset.value = 0;
-      span.connect(audio.destination);
-      web.schedule(span, start, t, finish);
       // An audio clock that stalls (no output device) holds the program up this long at most.
       cancelLagging = web.after((seconds + 0.5 * web.speed) * 1000, finish);
     });

@@ -192,7 +192,7 @@ function describeFailure(name, error) {
   let what = `An error in the page stopped ${name}.`;
   if (error instanceof AbortError) what = `${name}'s module stopped itself (it aborted).`;
   else if (error instanceof MissingError) what = `This page's module has no program called ${name}.`;
-  else if (/_web_sound|Audio|Oscillator|ConstantSource|Gain/.test(`${text}\n${stack}`)) {
+  else if (error instanceof Error && error.name === 'SoundError') {
     what = `The sound failed: the browser did not play ${name}'s tones, and the run stopped.`;
   }
   const detail = [text, stack.startsWith(text) ? stack.slice(text.length).trim() : stack,
