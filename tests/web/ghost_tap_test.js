@@ -96,8 +96,13 @@ async function endByGesture(page, exe, touch) {
   } else if (fast) {
     await awaitGrowthOver(page, 60000);
   } else {
-    await page.waitForFunction(() => document.querySelector('#figures dd[data-figure="mass"]')
-        ?.textContent > 3, null, { timeout: 10000 });
+    await page.waitForFunction(() => {  // a few particles stuck (cyan, colour 3)
+      const data = document.getElementById('screen').getContext('2d')
+          .getImageData(0, 0, 640, 480).data;
+      let count = 0;
+      for (let i = 0; i < data.length; i += 4) count += data[i] === 0 && data[i + 2] === 0xaa;
+      return count > 200;
+    }, null, { timeout: 10000, polling: 50 });
   }
   const box = await page.locator(target).boundingBox();
   const again = await againBox(page);

@@ -115,6 +115,9 @@ test('the live figures follow a paced growth, beside the screen and never over i
     await page.close();
 
     const upright = await openProgram(browser, url, '?run=growth&seed=8&unpaced', phone);
+    assert.ok(!(await upright.isVisible('#figures')), 'on a phone the panel shows unasked');
+    await upright.tap('#menu');  // on a phone, the panel shows on request
+    await upright.check('#show-figures');
     await upright.tap('#gate');
     await awaitTitleWait(upright);
     await upright.keyboard.press('5');

@@ -6,9 +6,10 @@
 // line under the header says where the keys go whenever that changes. A tap or click on the screen is a
 // Space for the program, a key that every program takes as a key (growth's question skips
 // spaces). The on-screen keys type the keys that growth's question takes; they are shown on
-// touch screens and on request. Every key goes through the program's one type-ahead buffer.
+// touch screens for growth, and on request (the choice is remembered for each program). Every key goes through the program's one type-ahead buffer.
 import { remembered, remember } from './settings.js';
 import { say } from './status.js';
+import { programOf, readsNumbers } from './programs.js';
 
 const pageKeys = ['Tab', 'Escape'];
 
@@ -91,10 +92,11 @@ export function routeKeys(runner, { canvas, row, showKeys, firstControl }) {
   });
 
   const touch = matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0;
-  showKeys.checked = remembered('screenKeys', touch);
+  const choice = `screenKeys.${programOf(name).name}`;
+  showKeys.checked = remembered(choice, touch && readsNumbers(name));
   const apply = () => { document.body.dataset.screenKeys = showKeys.checked ? 'shown' : ''; };
   showKeys.addEventListener('change', () => {
-    remember('screenKeys', showKeys.checked);
+    remember(choice, showKeys.checked);
     apply();
   });
   apply();
