@@ -3,5 +3,5 @@
 // the control rather than have it fail (and the browser log the refusal).
 export function permitted(feature) {
   const policy = document.permissionsPolicy ?? document.featurePolicy;
-  return !policy || policy.allowsFeature(feature);
+  return !policy || !policy.features().includes(feature) || policy.allowsFeature(feature);
 }
