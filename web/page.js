@@ -64,7 +64,9 @@ function showProgram() {
   });
   workOffline(runner.ready());
   guardGestures(runner);
-  if (params.has('embed')) showEmbedded({ fullPage: element('full-page') });
+  if (params.has('embed')) {
+    showEmbedded({ fullPage: element('full-page'), fullScreen: element('full-screen') });
+  }
   foldSettings({ button: element('menu') });
   readAloud(runner, { canvas, region: element('screen-text') });
   routeKeys(runner, { canvas, row: element('keys'), showKeys: element('show-keys'),
