@@ -9,9 +9,22 @@ const { phone, withSite, openProgram } = require('./browser');
 
 // Arms one fault for the first run of the page: `abort` makes the module abort when the program
 // takes its seed, `exception` throws out of the run there, `sound` makes the first tone fail,
-// `drawing` makes the first drawing on the canvas fail.
+// `drawing` makes the first drawing on the canvas fail, `frame` throws out of the first display
+// frame's callback of the run (outside the module's call, so the page's own listener must see it).
 function armFault(kind) {
   window.faultsLeft = 1;
+  if (kind === 'frame') {
+    const request = window.requestAnimationFrame;
+    window.requestAnimationFrame = function (callback) {
+      return request.call(window, (at) => {
+        callback(at);
+        if (document.body.dataset.state === 'running' && window.faultsLeft-- > 0) {
+          throw new Error('the test broke a frame');
+        }
+      });
+    };
+    return;
+  }
   if (kind === 'drawing') {
     const put = CanvasRenderingContext2D.prototype.putImageData;
     CanvasRenderingContext2D.prototype.putImageData = function (...args) {
@@ -49,6 +62,7 @@ const cases = [
   ['exception', /An error in the page stopped murvane/, /thrown out of the run by the test/],
   ['sound', /The sound failed/, /NotSupportedError: refused by the test/],
   ['drawing', /An error in the page stopped murvane/, /Error: the test broke the drawing/],
+  ['frame', /An error in the page stopped murvane/, /Error: the test broke a frame/],
 ];
 
 test('a run that fails says what failed, with its detail, and runs again', async () => {
@@ -83,7 +97,9 @@ test('a run that fails says what failed, with its detail, and runs again', async
         await page.keyboard.press('y');
         await page.waitForSelector('body[data-state="ended"]', { timeout: 10000 });
         assert.ok(await page.isVisible('#end-text'), `${said}: the second run's end`);
-        assert.deepStrictEqual(page.errors, [], said);
+        // Only the error that reached the page uncaught, which it then told of.
+        assert.deepStrictEqual(page.errors, kind === 'frame' ? ['the test broke a frame'] : [],
+                               said);
         await context.close();
       }
     }

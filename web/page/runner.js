@@ -32,10 +32,10 @@ export class Runner extends EventTarget {
     this.starting = false;
     this.failure = null;   // { what, detail } of the run that failed
     this.failRun = null;   // stops the run going on with an error
-    // An error anywhere in the page while a program runs (a callback of the module's, the sound)
-    // stops the run: the program would otherwise wait for what will never come.
+    // An error thrown anywhere in the page while a program runs (a callback of the module's, of
+    // the sound's) stops the run: the program would otherwise wait for what will never come. (A
+    // promise that a browser refuses, such as full screen's, is no such error.)
     addEventListener('error', (event) => this.fail(event.error ?? new Error(event.message)));
-    addEventListener('unhandledrejection', (event) => this.fail(event.reason));
     this.compiled = WebAssembly.compileStreaming(fetch('fractals.wasm')).catch(
         () => fetch('fractals.wasm').then((r) => r.arrayBuffer()).then(WebAssembly.compile));
     this.next = this.instantiate();  // ready before the click that starts it
