@@ -11,8 +11,24 @@ const { phone, withSite, openProgram } = require('./browser');
 // takes its seed, `exception` throws out of the run there, `sound` makes the first tone fail,
 // `drawing` makes the first drawing on the canvas fail, `frame` throws out of the first display
 // frame's callback of the run (outside the module's call, so the page's own listener must see it).
+// `missing` asks the module for an executable it does not have.
 function armFault(kind) {
   window.faultsLeft = 1;
+  if (kind === 'missing') {
+    let create;
+    Object.defineProperty(window, 'createFractals', {
+      configurable: true,
+      set: (f) => { create = f; },
+      get: () => create && ((options) => create(options).then((instance) => {
+        const ccall = instance.ccall;
+        instance.ccall = (f, type, types, args, opts) => ccall(
+            f, type, types, f === 'fractals_run' && window.faultsLeft-- > 0
+              ? ['no-such-program', args[1]] : args, opts);
+        return instance;
+      })),
+    });
+    return;
+  }
   if (kind === 'frame') {
     const request = window.requestAnimationFrame;
     window.requestAnimationFrame = function (callback) {
@@ -63,11 +79,13 @@ const cases = [
   ['sound', /The sound failed/, /NotSupportedError: refused by the test/],
   ['drawing', /An error in the page stopped murvane/, /Error: the test broke the drawing/],
   ['frame', /An error in the page stopped murvane/, /Error: the test broke a frame/],
+  ['missing', /This page's module has no program called murvane/,
+   /MissingError: the module has no executable called "murvane"/],
 ];
 
 test('a run that fails says what failed, with its detail, and runs again', async () => {
   await withSite(async (browser, url) => {
-    for (const device of [{}, phone]) {
+    await Promise.all([{}, phone].map(async (device) => {
       for (const [kind, what, detail] of cases) {
         const context = await browser.newContext(device);
         await context.addInitScript(armFault, kind);
@@ -102,6 +120,6 @@ test('a run that fails says what failed, with its detail, and runs again', async
                                said);
         await context.close();
       }
-    }
+    }));
   });
 });
