@@ -31,9 +31,11 @@ function serveCounting(dir, prefix = '/sub/') {
     }
     const body = fs.readFileSync(full);
     sent.set(file, (sent.get(file) ?? 0) + body.length);
-    response.writeHead(200, { 'Content-Type': types[path.extname(full)] ?? 'application/octet-stream',
-                              'Content-Length': body.length,
-                              'Last-Modified': modified.toUTCString() });
+    response.writeHead(200, {
+      'Content-Type': types[path.extname(full)] ?? 'application/octet-stream',
+      'Content-Length': body.length,
+      'Last-Modified': modified.toUTCString(),
+    });
     response.end(body);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({

@@ -32,7 +32,9 @@ test('embedded in another site: the screen, its run, a link to the full page', a
       }
       assert.strictEqual(await frame.locator('#full-screen').isVisible(), allow === 'fullscreen',
                          `${said}: full screen`);
-      assert.ok(await frame.locator('#speed').isVisible() && await frame.locator('#pause').isVisible());
+      for (const shown of ['#speed', '#pause', '#screen']) {
+        assert.ok(await frame.locator(shown).isVisible(), `${said}: no ${shown}`);
+      }
       const full = frame.locator('#full-page');
       assert.ok(await full.isVisible(), `${said}: no link to the full page`);
       assert.strictEqual(await full.getAttribute('href'), `${url}?run=ostrel&seed=3&unpaced`);

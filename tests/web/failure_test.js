@@ -52,7 +52,9 @@ function armFault(kind) {
   if (kind === 'sound') {
     const create = AudioContext.prototype.createOscillator;
     AudioContext.prototype.createOscillator = function () {
-      if (window.faultsLeft-- > 0) throw new DOMException('refused by the test', 'NotSupportedError');
+      if (window.faultsLeft-- > 0) {
+        throw new DOMException('refused by the test', 'NotSupportedError');
+      }
       return create.call(this);
     };
     return;

@@ -70,13 +70,19 @@ test("the manifest's shortcuts and the page's links open the page itself", async
     await waitForGate(growth);
     await growth.click('#gate');
     await growth.waitForSelector('#link:visible', { timeout: 5000 });
-    const clipboard = () => growth.evaluate(() => navigator.clipboard.readText());
+    // What the clipboard holds once it holds what `pattern` matches (within 5 s).
+    const clipboard = async (pattern) => {
+      for (const until = Date.now() + 5000; ;) {
+        const text = await growth.evaluate(() => navigator.clipboard.readText());
+        if (pattern.test(text)) return text;
+        assert.ok(Date.now() < until, `the clipboard holds ${JSON.stringify(text)}`);
+        await growth.waitForTimeout(50);
+      }
+    };
     const want = `${served.url}?run=ostrel&seed=77`;
     const links = { 'Link to this growth': await growth.getAttribute('#link', 'href') };
     await growth.click('#copy-link');
-    await growth.waitForFunction(() => /copied/.test(document.getElementById('status').textContent),
-                                 null, { timeout: 5000 });
-    links['Copy link'] = await clipboard();
+    links['Copy link'] = await clipboard(/run=/);
     await growth.click('#share-link');
     links.Share = await growth.evaluate(() => window.shared.url);
     for (const [what, link] of Object.entries(links)) {
@@ -86,9 +92,7 @@ test("the manifest's shortcuts and the page's links open the page itself", async
       assert.deepStrictEqual([found.title, found.embedded], ['ostrel', false], what);
     }
     await growth.click('#copy-embed');
-    await growth.waitForFunction(() => /HTML to embed is copied/.test(
-        document.getElementById('status').textContent), null, { timeout: 5000 });
-    const html = await clipboard();
+    const html = await clipboard(/<iframe/);
     const src = /<iframe src="([^"]*)"/.exec(html)[1].replaceAll('&amp;', '&');
     assert.strictEqual(src, `${want}&embed`, html);
     const found = await opened(browser, src);

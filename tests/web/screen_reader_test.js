@@ -11,8 +11,10 @@ const { phone, withSite, openProgram, startByClick, awaitTitleWait } = require('
 // out, and the Dutch parts of the row.
 const readRows = (page) => page.evaluate(() => [...document.querySelectorAll('#screen-text > div')]
     .filter((row) => row.textContent.trim())
-    .map((row) => ({ text: row.textContent.trim(), lang: row.lang, hidden: row.ariaHidden === 'true',
-                     dutch: [...row.querySelectorAll('[lang="nl"]')].map((s) => s.textContent.trim()) })));
+    .map((row) => ({
+      text: row.textContent.trim(), lang: row.lang, hidden: row.ariaHidden === 'true',
+      dutch: [...row.querySelectorAll('[lang="nl"]')].map((s) => s.textContent.trim()),
+    })));
 
 const cases = {
   murvane: {
@@ -26,7 +28,8 @@ const cases = {
   growth: {
     dutchRows: ['Toevalsgroei.', 'groeibasis (plaatsen al dan niet bezet) = bovenaan (y=0)',
                 'indien minstens één bezet, dan toevalsbezetting (x,y)'],
-    englishRows: ['Random growth.', 'if at least 1 occupancy, then random (yes/no) occupancy (x,y)'],
+    englishRows: ['Random growth.',
+                  'if at least 1 occupancy, then random (yes/no) occupancy (x,y)'],
     dutchParts: { '-> Toets/Key...': ['-> Toets'] },
     lines: 0,
   },

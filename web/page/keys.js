@@ -3,10 +3,11 @@
 // the next control after the screen (Shift+Tab to the one before), Escape to the first of the
 // page's controls, and the page says so. A control used with a pointer gives the keys back to
 // the screen once it has done its work; used from the keyboard, the focus stays with it. The
-// line under the header says where the keys go whenever that changes. A tap or click on the screen is a
-// Space for the program, a key that every program takes as a key (growth's question skips
-// spaces). The on-screen keys type the keys that growth's question takes; they are shown on
-// touch screens for growth, and on request (the choice is remembered for each program). Every key goes through the program's one type-ahead buffer.
+// line under the header says where the keys go whenever that changes. A tap or click on the
+// screen is a Space for the program, a key that every program takes as a key (growth's question
+// skips spaces). The on-screen keys type the keys that growth's question takes; they are shown
+// on touch screens for growth, and on request (the choice is remembered for each program).
+// Every key goes through the program's one type-ahead buffer.
 import { remembered, remember } from './settings.js';
 import { say } from './status.js';
 import { programOf, readsNumbers } from './programs.js';

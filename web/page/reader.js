@@ -30,7 +30,8 @@ export function readAloud(runner, { canvas, region }) {
 // A row of one character drawn again and again, as a line.
 const drawnLine = /^\s*([^\w\s])\1{2,}\s*$/;
 // Words that only the titles' and questions' Dutch has.
-const dutchWords = /(^|[^\w])(afgeleid|afmeting|bezet|bovenaan|door|druk|hokjes|indien|met|toets|trage|van|volgende|\w*groei\w*)($|[^\w])/i;
+const dutchWords = new RegExp('(^|[^\\w])(afgeleid|afmeting|bezet|bovenaan|door|druk|hokjes|' +
+                              'indien|met|toets|trage|van|volgende|\\w*groei\\w*)($|[^\\w])', 'i');
 
 function write(row, line) {
   row.replaceChildren();

@@ -191,7 +191,9 @@ function describeFailure(name, error) {
   const stack = (error instanceof Error && error.stack) || '';
   let what = `An error in the page stopped ${name}.`;
   if (error instanceof AbortError) what = `${name}'s module stopped itself (it aborted).`;
-  else if (error instanceof MissingError) what = `This page's module has no program called ${name}.`;
+  else if (error instanceof MissingError) {
+    what = `This page's module has no program called ${name}.`;
+  }
   else if (error instanceof Error && error.name === 'SoundError') {
     what = `The sound failed: the browser did not play ${name}'s tones, and the run stopped.`;
   }
