@@ -1,7 +1,8 @@
 // A run that fails says so: the module aborting, an exception thrown out of a run and a sound
 // call that the browser refuses each stop the run with the page in its "failed" state, a message
 // in plain words on what failed, the technical detail for a report, the focus on "Run it again",
-// the list a link away; and "Run it again" then runs the program afresh.
+// the list a link away, nothing for axe-core to find; and "Run it again" then runs the program
+// afresh.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -108,6 +109,10 @@ test('a run that fails says what failed, with its detail, and runs again', async
                            "murvane's screen: failed", said);
         assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'again', said);
         assert.ok(await page.isVisible('#ended a[href="./"]'), `${said}: no way to the list`);
+        await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
+        const violations = await page.evaluate(async () => (await axe.run(document)).violations
+            .map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`));
+        assert.deepStrictEqual(violations, [], `${said}: axe-core on the failure`);
         await page.click('#again');
         await page.waitForSelector('#screen[aria-label$="waits for a key"]', { timeout: 10000 });
         assert.strictEqual(await page.evaluate(() => document.body.dataset.state), 'running',

@@ -74,6 +74,10 @@ test('the on-screen keys and the figures on request, remembered', async () => {
     for (const id of ['keys', 'figures']) {
       assert.ok(!overlap(screen, await box(page, id)), `the ${id} over the screen`);
     }
+    await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
+    const violations = await page.evaluate(async () => (await axe.run(document)).violations
+        .map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`));
+    assert.deepStrictEqual(violations, [], 'axe-core on the page held sideways');
     await page.reload();
     await page.waitForSelector('body[data-state="gate"]');
     assert.ok(await page.isVisible('#keys') && await page.isVisible('#figures'),
