@@ -95,7 +95,8 @@ async function instancesAlive(browser, url) {
 (async () => {
   const figures = [];
   await withSite(async (browser, url) => {
-    figures.push(await screenShare(browser, url, 844, 390), await screenShare(browser, url, 640, 360));
+    figures.push(await screenShare(browser, url, 844, 390),
+                 await screenShare(browser, url, 640, 360));
     figures.push(await layoutShift(browser, url, { viewport: { width: 1366, height: 768 } }),
                  await layoutShift(browser, url, phone));
     figures.push(...await instancesAlive(browser, url));

@@ -13,7 +13,7 @@ async function awaitKeysOnScreen(page, what) {
   await page.waitForFunction(() => document.activeElement.id === 'screen', null,
                              { timeout: 3000 }).catch(() => {});
   assert.strictEqual(await active(page), 'screen', `${what}: the keys stay on the control`);
-  assert.strictEqual(await page.textContent('#status'), 'The keys go to murvane.', what);
+  assert.match(await page.textContent('#status'), /(^|\. )The keys go to murvane\.$/, what);
 }
 
 test('a control clicked or tapped mid-run gives the keys back to murvane', async () => {
@@ -30,6 +30,10 @@ test('a control clicked or tapped mid-run gives the keys back to murvane', async
                              '#show-keys', '#show-keys']) {
         await use(control);
         await awaitKeysOnScreen(page, `${control}${touch ? ', phone' : ''}`);
+        if (control === '#pause') {  // what the control said stays, before where the keys go
+          assert.match(await page.textContent('#status'),
+                       /^murvane (is paused|goes on)\b.*\. The keys go to murvane\.$/);
+        }
       }
       // The menu's own button, and the speed chosen from its list after a press on it.
       if (touch) {

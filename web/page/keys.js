@@ -33,21 +33,34 @@ export function routeKeys(runner, { canvas, row, showKeys, firstControl }) {
           `Click or tap the screen to give them back.`;
       if (event.key === 'Tab') return;  // the browser's own move to the next control
       event.preventDefault();
-      // Full screen leaves the controls out of reach: it goes first.
-      const out = document.fullscreenElement ? document.exitFullscreen() : Promise.resolve();
-      out.then(() => firstControl.focus(), () => firstControl.focus());
+      // Full screen leaves the controls out of reach: it goes first (by the page's asking or
+      // the browser's own Escape, whichever leaves it).
+      if (document.fullscreenElement) {
+        document.addEventListener('fullscreenchange', () => firstControl.focus(), { once: true });
+        document.exitFullscreen().catch(() => firstControl.focus());
+      } else {
+        firstControl.focus();
+      }
       return;
     }
     event.preventDefault();  // Backspace, arrows, Space, F-keys: the program's keys
     runner.pressKey(event.key, event.ctrlKey);
   });
+  let left = null;     // what the page said as the focus left the screen
+  let handing = false;  // the focus comes back after a control worked with a pointer
   canvas.addEventListener('focus', () => {
-    if (running()) say(`The keys go to ${name}.`);
+    if (!running()) return;
+    // What the control said of its work stays, before where the keys go now.
+    const said = document.getElementById('status').textContent;
+    say(handing && said && said !== left ? `${said} The keys go to ${name}.`
+                                         : `The keys go to ${name}.`);
+    handing = false;
   });
   canvas.addEventListener('blur', () => {
     if (running()) {
-      say(leaving ?? `The keys go to the page's controls, not to ${name}: click or tap the ` +
-          `screen to give them back.`);
+      left = leaving ?? `The keys go to the page's controls, not to ${name}: click or tap the ` +
+          `screen to give them back.`;
+      say(left);
     }
     leaving = null;
   });
@@ -62,7 +75,12 @@ export function routeKeys(runner, { canvas, row, showKeys, firstControl }) {
     if (!control || !byPointer || control === canvas || row.contains(control)) return;
     if (event.type === 'click' && control.tagName === 'SELECT') return;  // it opens its list
     setTimeout(() => {
-      if (running() && !document.fullscreenElement) canvas.focus({ preventScroll: true });
+      if (!running() || document.fullscreenElement) return;
+      // Not when the focus has gone on meanwhile (a key, full screen's own move).
+      const now = document.activeElement;
+      if (now !== control && now !== document.body && !control.contains(now)) return;
+      handing = true;
+      canvas.focus({ preventScroll: true });
     });
   };
   document.addEventListener('click', giveBack);
