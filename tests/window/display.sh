@@ -135,13 +135,13 @@ screenshot() { timeout 10 import -window "$1" "$2"; }
 
 # Number of pixels of colour $2 (#RRGGBB) in picture $1.
 pixels_of_colour() {
-  convert "$1" -alpha off -fill black +opaque "$2" -fill white -opaque "$2" \
+  convert "$1" -precision 16 -alpha off -fill black +opaque "$2" -fill white -opaque "$2" \
     -format '%[fx:round(mean*w*h)]' info:
 }
 
 # Number of pixels of picture $1 that are not black.
 pixels_drawn() {
-  convert "$1" -alpha off -fill white +opaque black -fill black -opaque black \
+  convert "$1" -precision 16 -alpha off -fill white +opaque black -fill black -opaque black \
     -format '%[fx:round(mean*w*h)]' info:
 }
 
