@@ -72,14 +72,20 @@ await() {
 start_display() {
   local size=${1:-}
   [ -n "$size" ] || size=$([ -n "${WINDOW_MANAGER:-}" ] && echo 1600x1200 || echo 1280x1024)
+  # Without -noreset the server resets whenever its last client leaves, as between two
+  # programs of a test, and refuses the clients that come meanwhile.
   exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
   pids+=($!)
   exec 3>&-
   await 10 test -s "$work/display" || fail "Xvfb did not start"
   export DISPLAY=":$(head -1 "$work/display")"
+  # A display that has said its number may not take clients yet on a loaded machine.
+  await 10 display_answers || fail "Xvfb on $DISPLAY does not answer"
   [ -z "${WINDOW_MANAGER:-}" ] || start_window_manager
 }
+
+display_answers() { xdpyinfo >/dev/null 2>&1; }
 
 # Starts the window manager $WINDOW_MANAGER (openbox) with its settings and cache in $work, and
 # waits until it manages the screen. A window manager that ends at once, not having reached the
