@@ -5,6 +5,7 @@
 # rows its cluster moves in, no trace of the other window stays. (A window that does not redraw
 # keeps the other window's pixels: X keeps no copy of what was covered.)
 # usage: cover_test.sh BIN_DIR COVER_WINDOW title|growth
+# shellcheck source=display.sh
 source "$(dirname "$0")/display.sh"
 bin=$1 cover=$2 moment=$3
 colour=123456  # in no palette of the programs

@@ -3,6 +3,7 @@
 # xprop, screenshots) and the test's next program come and go: four at a time connect and leave
 # 150 times each, and not one is refused. (An X server resets when its last client leaves, and a
 # client that comes during the reset is refused.)
+# shellcheck source=display.sh
 source "$(dirname "$0")/display.sh"
 
 start_display
