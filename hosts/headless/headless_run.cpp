@@ -5,7 +5,7 @@
 
 #include "frame/console_services.h"
 #include "hosts/analysis/watching_console.h"
-#include "numbered_console.h"
+#include "hosts/replay/numbered_console.h"
 #include "platform/memory/headless_platform.h"
 #include "trace.h"
 #if HEADLESS_PICTURES

@@ -10,12 +10,19 @@
 //             ImageData; runner.colours() gives its colour numbers): the screen as last shown before a wait, which an end sequence then
 //             cleared or a last key ended
 //   "pace"    detail: { speed, paused }, each time either changes
+//   "link"    detail: the query of a link to the run so far (run=NAME&seed=N&keys=...)
+//   "replay"  detail: whether the run replays the keys of the page's link; false once they are
+//             all typed, or the visitor took over
 // While a run goes on, `instance` is its module instance and `canvas` shows its screen. The
-// speed (1 is the programs' own pace; Infinity as fast as it can) holds from run to run.
+// speed (1 is the programs' own pace; Infinity as fast as it can) holds from run to run, and so
+// does the link (the page's query) whose keys each run replays.
 export class Runner extends EventTarget {
-  constructor({ name, canvas, seed, paced, sound }) {
+  constructor({ name, canvas, seed, link, paced, sound }) {
     super();
     this.name = name;
+    this.pageLink = link;
+    this.replaying = false;
+    this.runLink = null;  // the query of a link to the run going on or last ended
     this.canvas = canvas;
     this.seed = seed;
     this.paced = paced;
@@ -49,6 +56,11 @@ export class Runner extends EventTarget {
         this.runSeed = seed;
         this.tell('seed', seed);
       },
+      onReplayed: () => this.setReplaying(false),
+      onLink: (query) => {
+        this.runLink = query;
+        this.tell('link', query);
+      },
       onKept: (image, colours) => {
         this.kept = image;
         this.keptColours = colours;
@@ -72,6 +84,29 @@ export class Runner extends EventTarget {
     return this.next;
   }
 
+  // Why the page's link cannot be run, or "" when it can; once ready.
+  async linkFault() {
+    const instance = await this.next;
+    return instance.ccall('fractals_check_link', 'string', ['string'], [this.pageLink]);
+  }
+
+  setReplaying(replaying) {
+    if (replaying === this.replaying) return;
+    this.replaying = replaying;
+    this.tell('replay', replaying);
+  }
+
+  // The visitor goes on from here: what is left of the link's keys is dropped.
+  takeOver() {
+    if (this.instance && this.replaying) this.instance.takenOver = true;
+  }
+
+  // The query of a link to this run (run=NAME&seed=N&keys=...), with the keys it took so far;
+  // null before the first run.
+  link() {
+    return this.runLink;
+  }
+
   // Runs the executable once, on the click or key that asked for it (it lets sound play); one
   // run at a time, however often it is asked for.
   async run() {
@@ -86,9 +121,11 @@ export class Runner extends EventTarget {
     this.runSeed = this.seed ?? null;
     this.kept = this.keptColours = null;
     this.starting = false;
+    this.setReplaying(true);  // until the module says there is nothing (left) to replay
     this.setState('running');
-    await instance.ccall('fractals_run', 'number', ['string', 'number'],
-                         [this.name, this.paced ? 1 : 0], { async: true });
+    await instance.ccall('fractals_run', 'number', ['string', 'number', 'string'],
+                         [this.name, this.paced ? 1 : 0, this.pageLink], { async: true });
+    this.setReplaying(false);
     this.ranFor = instance.runTime();
     this.instance = null;
     this.setPaused(false);
@@ -111,6 +148,11 @@ export class Runner extends EventTarget {
     this.tell('pace', { speed: this.speed, paused });
   }
 
+  // While paused: the run goes on for one frame of the display, then stands still again.
+  step() {
+    if (this.paused && this.instance && this.instance.step) this.instance.step();
+  }
+
   // The time the run has gone on for, in milliseconds, at whatever speed (paused or hidden, it
   // stands still); after a run, how long it went on.
   runTime() {
@@ -129,8 +171,10 @@ export class Runner extends EventTarget {
                                                          : this.keptColours;
   }
 
-  // Types a key for the program (the `key` of a key event), as the keyboard does.
+  // Types a key for the program (the `key` of a key event), as the keyboard does; a key of the
+  // visitor's takes the run over from a link.
   pressKey(key, ctrl = false) {
+    this.takeOver();
     if (this.instance && this.instance.pressKey) this.instance.pressKey(key, ctrl);
   }
 }

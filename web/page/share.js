@@ -1,14 +1,15 @@
-// A link to the same growth: every run has a seed, the clock's or the link's, and the same seed
-// with the same keys grows the same cluster. The page shows it with a link to this growth
-// (?run=NAME&seed=N), which it copies to the clipboard and offers to the system's share sheet
-// where the browser has one.
+// A link to the same run: every run has a seed, the clock's or the link's, and the same seed
+// with the same keys, each taken at the same moment of the program's own count, replays the
+// same run at any pace. The page shows a link to this run (?run=NAME&seed=N&keys=..., its keys
+// so far), which it copies to the clipboard and offers to the system's share sheet where the
+// browser has one.
 import { say } from './status.js';
 
 export function shareGrowth(runner, { seed, link, copy, share }) {
   const canShare = typeof navigator.share === 'function';
   const address = () => {
     const url = new URL(location.href);
-    url.search = `?run=${encodeURIComponent(runner.name)}&seed=${runner.runSeed}`;
+    url.search = `?${runner.link() ?? `run=${encodeURIComponent(runner.name)}`}`;
     url.hash = '';
     return url.href;
   };
@@ -21,16 +22,16 @@ export function shareGrowth(runner, { seed, link, copy, share }) {
     share.disabled = !known;
     if (known) link.href = address();
   };
-  runner.addEventListener('seed', update);
-  runner.addEventListener('state', update);
+  for (const change of ['seed', 'state', 'link']) runner.addEventListener(change, update);
   update();
 
   copy.addEventListener('click', async () => {
+    const copied = address();
     try {
-      await navigator.clipboard.writeText(address());
-      say(`The link to this growth is copied: ${address()}`);
+      await navigator.clipboard.writeText(copied);
+      say(`The link to this run is copied: ${copied}`);
     } catch {
-      say(`The browser did not let the page copy; the link is ${address()}`);
+      say(`The browser did not let the page copy; the link is ${copied}`);
     }
   });
   share.addEventListener('click', () => {
