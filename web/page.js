@@ -17,6 +17,7 @@ import { keepPicture } from './page/keep.js';
 import { shareGrowth } from './page/share.js';
 import { showReplay } from './page/replay.js';
 import { savePictures } from './page/picture.js';
+import { saveGifs } from './page/gif.js';
 import { recordRuns } from './page/record.js';
 import { controlPace } from './page/pace.js';
 import { showProgress } from './page/progress.js';
@@ -60,6 +61,7 @@ function showProgram() {
                         share: element('share-link') });
   showReplay(runner, { note: element('replay'), takeOver: element('take-over') });
   savePictures(runner, { button: element('save-picture') });
+  saveGifs(runner, { button: element('save-gif'), speed: element('speed') });
   recordRuns(runner, { canvas, sound, button: element('record'), offer: element('recording') });
   controlPace(runner, { speed: element('speed'), pause: element('pause'), step: element('step') });
   showProgress(runner, { time: element('run-time'), count: element('count'),

@@ -7,6 +7,7 @@
 
 #include "hosts/replay/key_script.h"
 #include "hosts/replay/run_link.h"
+#include "link_options.h"
 #include "random_values.h"
 #include "real_chars.h"
 
@@ -76,17 +77,11 @@ constexpr ValuedOption valued_options[] = {
 void take_link(HeadlessOptions& o) {
   const ReadLink read = read_run_link(*o.link);
   if (!read.link) throw std::invalid_argument("--link: " + read.fault);
-  o.name = read.link->name;
-  o.seed = read.link->seed.value_or(0);
-  for (const RunKey& key : read.link->keys) {
-    if (!key.before) {
-      o.keys.push_back(key.stroke);
-    } else if (!o.presses.empty() && o.presses.back().before == *key.before) {
-      o.presses.back().strokes.push_back(key.stroke);
-    } else {
-      o.presses.push_back({*key.before, {key.stroke}});
-    }
-  }
+  const HeadlessOptions run = options_of_link(*read.link);
+  o.name = run.name;
+  o.seed = run.seed;
+  o.keys = run.keys;
+  o.presses = run.presses;
 }
 }  // namespace
 

@@ -17,7 +17,7 @@ may_include() {
     hosts/replay) echo "frame platform" ;;
     hosts/headless) echo "hosts/catalog hosts/analysis hosts/replay frame platform/memory platform" ;;
     hosts/window) echo "hosts/catalog frame platform/window platform" ;;
-    hosts/page) echo "hosts/catalog hosts/analysis hosts/replay frame platform/web platform" ;;
+    hosts/page) echo "hosts/catalog hosts/analysis hosts/replay hosts/headless frame platform/web platform" ;;
     *) echo "frame" ;;  # a program
   esac
 }

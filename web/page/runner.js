@@ -41,15 +41,22 @@ export class Runner extends EventTarget {
     this.next = this.instantiate();  // ready before the click that starts it
   }
 
-  instantiate() {
+  // An instance of the module, with `options` for it.
+  newInstance(options) {
     const compiled = this.compiled;
     return createFractals({
-      canvas: this.canvas,
-      seed: this.seed,
+      ...options,
       instantiateWasm(imports, receive) {
         compiled.then((module) => WebAssembly.instantiate(module, imports)).then(receive);
         return {};
       },
+    });
+  }
+
+  instantiate() {
+    return this.newInstance({
+      canvas: this.canvas,
+      seed: this.seed,
       onText: (rows) => this.tell('text', rows),
       onWaiting: (waiting) => this.tell('waiting', waiting),
       onSeed: (seed) => {
@@ -169,6 +176,21 @@ export class Runner extends EventTarget {
   colours() {
     return this.instance && this.instance.screenColours ? this.instance.screenColours()
                                                          : this.keptColours;
+  }
+
+  // The run of its link as an animated GIF playing `speed` times as fast as the window, made in
+  // an instance of its own by the runner's recording code: the bytes of the runner's
+  // --link LINK --gif FILE --gif-speed SPEED. Runs the whole run unpaced, at once.
+  async gif(speed) {
+    const instance = await this.newInstance({});
+    performance.mark('fractals-gif-start');
+    const size = instance.ccall('fractals_gif', 'number', ['string', 'number'],
+                                [this.runLink, speed]);
+    if (size < 0) throw new Error(`no GIF of the link ${this.runLink} at ${speed} ×`);
+    const at = instance.ccall('fractals_gif_bytes', 'number', [], []);
+    const bytes = instance.HEAPU8.slice(at, at + size);
+    performance.measure('fractals-gif', 'fractals-gif-start');
+    return new Blob([bytes], { type: 'image/gif' });
   }
 
   // Types a key for the program (the `key` of a key event), as the keyboard does; a key of the
