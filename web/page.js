@@ -22,10 +22,12 @@ import { recordRuns } from './page/record.js';
 import { controlPace } from './page/pace.js';
 import { showProgress } from './page/progress.js';
 import { showFigures } from './page/stats_panel.js';
+import { speakTheVisitorsLanguage } from './page/words.js';
 
 const element = (id) => document.getElementById(id);
 
 workOffline();
+speakTheVisitorsLanguage(element('language'));
 const params = new URLSearchParams(location.search);
 const name = params.get('run');
 if (executables.includes(name)) {

@@ -295,14 +295,14 @@ var WebPlatformLibrary = {
       web.paused = paused;
       web.hold();
     };
-    // One frame of the display: the clock goes until the next animation frame, which shows what
-    // the run drew meanwhile, and stands still again.
+    // One frame of the display: the clock goes on for a frame's time, at the run's speed, and
+    // stands still again; the next animation frame shows what the run drew meanwhile.
     Module['step'] = function () {
       if (!web.paused || web.stepping) return;
       web.stepping = true;
       web.paused = false;
       web.hold();
-      requestAnimationFrame(function () {
+      web.after(web.frameMs * web.speed, function () {
         web.stepping = false;
         web.paused = true;
         web.hold();

@@ -53,15 +53,18 @@ test('every speed the control offers runs at that speed', async (t) => {
   });
 });
 
+// At 16 × a frame of the display is a sixteenth of a second of the run's time, in which murvane
+// draws, however its drawing falls into bursts at the display's pace.
 test('paused, a step goes on for one display frame and stands still again', async () => {
   await withSite(async (browser, url) => {
     const page = await openProgram(browser, url, '?run=murvane&seed=8');
     assert.ok(await page.isDisabled('#step'), 'a step offered before the run');
     await startByClick(page);
     await awaitTitleWait(page);
+    await page.selectOption('#speed', '16');
     await page.focus('#screen');
     await page.keyboard.press('x');
-    await page.waitForSelector('#run-time:text("Time grown 0:01")', { timeout: 5000 });
+    await page.waitForSelector('#run-time:text("Time grown 0:00")', { timeout: 5000 });
     assert.ok(await page.isDisabled('#step'), 'a step offered while it runs');
     await page.click('#pause');
     await afterFrame(page);
