@@ -23,6 +23,7 @@ import { controlPace } from './page/pace.js';
 import { showProgress } from './page/progress.js';
 import { showFigures } from './page/stats_panel.js';
 import { speakTheVisitorsLanguage } from './page/words.js';
+import { playWithGamepads } from './page/gamepad.js';
 
 const element = (id) => document.getElementById(id);
 
@@ -57,6 +58,7 @@ function showProgram() {
   readAloud(runner, { canvas, region: element('screen-text') });
   routeKeys(runner, { canvas, row: element('keys'), showKeys: element('show-keys'),
                       firstControl: element('sound') });
+  playWithGamepads(runner);
   keepAwake(runner);
   keepPicture(runner, { canvas });
   shareGrowth(runner, { seed: element('seed'), link: element('link'), copy: element('copy-link'),
