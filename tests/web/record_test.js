@@ -1,6 +1,6 @@
 // A recorded run: ostrel recorded from its title to its end at the programs' own pace is a WebM
 // with one video and one audio track, as Debian's ffprobe reads it, at twice the screen's size
-// and a steady 30 frames a second, with a duration within 5 % of the time it recorded; its first
+// and a steady 60 frames a second, with a duration within 5 % of the time it recorded; its first
 // frame, at 0 s, is the title screen and its last the finished cluster, the runner's pictures
 // for the seed, block by block of 2 × 2 pixels. A recording paused with the run leaves the pause
 // out.
@@ -113,15 +113,15 @@ test('a recorded ostrel shows the whole run, its pixels whole, at a steady rate'
     assert.ok(Math.abs(seconds * 1000 - runMs) < 0.05 * runMs,
               `the recording lasts ${seconds} s, the run ${runMs} ms`);
 
-    // A frame every 1/30 s from 0 s on, still screens included.
+    // A frame every 1/60 s from 0 s on, still screens included.
     const { frames } = ffprobe(file, '-select_streams', 'v', '-show_entries',
                                'frame=pts_time');
     const times = frames.map((f) => Number(f.pts_time));
     assert.strictEqual(times[0], 0);
     const gaps = times.slice(1).map((time, i) => time - times[i]);
-    assert.ok(gaps.every((gap) => Math.abs(gap - 1 / 30) < 0.002),
-              `frames not 1/30 s apart: ${gaps.filter((g) => Math.abs(g - 1 / 30) >= 0.002)}`);
-    assert.ok(Math.abs(times.length / 30 - seconds) < 0.1, `${times.length} frames in ${seconds} s`);
+    assert.ok(gaps.every((gap) => Math.abs(gap - 1 / 60) < 0.002),
+              `frames not 1/60 s apart: ${gaps.filter((g) => Math.abs(g - 1 / 60) >= 0.002)}`);
+    assert.ok(Math.abs(times.length / 60 - seconds) < 0.1, `${times.length} frames in ${seconds} s`);
 
     // The first frame the title screen, the last the finished cluster, pixel by pixel.
     for (const [which, picture] of [['first', headlessPicture(['ostrel'])], ['last', cluster]]) {

@@ -1,12 +1,12 @@
 // A recorder of the screen by the browser's own encoders (WebCodecs) into a WebM of its own
-// making (webm-muxer, bundled with the page): every screen at a steady 30 frames a second from
+// making (webm-muxer, bundled with the page): every screen at a steady 60 frames a second from
 // the moment it starts, still ones included, at twice the screen's size so that each pixel is a
 // block of 2 × 2 that the colour subsampling keeps whole, with the sound; a file with its
 // duration and its cues, so players can seek in it. It has the surface of a MediaRecorder that
 // record.js uses: state, pause(), resume(), stop(), ondataavailable and onstop.
 import { Muxer, ArrayBufferTarget } from './vendor/webm-muxer.mjs';
 
-const framesASecond = 30;
+const framesASecond = 60;  // the display's usual rate: a frame for each it shows
 const scale = 2;
 const keyFrameEvery = 2 * framesASecond;  // a place to seek to every 2 s
 const videoCodec = { config: 'vp09.00.10.08', webm: 'V_VP9' };
