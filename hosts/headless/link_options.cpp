@@ -15,9 +15,3 @@ HeadlessOptions options_of_link(const RunLink& link) {
   }
   return o;
 }
-
-void type_presses(const HeadlessOptions& options, long number, HeadlessPlatform& platform) {
-  for (const auto& press : options.presses) {
-    if (press.before == number) platform.type(press.strokes);
-  }
-}

@@ -8,4 +8,8 @@
 HeadlessOptions options_of_link(const RunLink& link);
 
 // Types the keys of the --press options due before operation `number`.
-void type_presses(const HeadlessOptions& options, long number, HeadlessPlatform& platform);
+inline void type_presses(const HeadlessOptions& options, long number, HeadlessPlatform& platform) {
+  for (const auto& press : options.presses) {
+    if (press.before == number) platform.type(press.strokes);
+  }
+}
