@@ -44,13 +44,19 @@ std::deque<KeyStroke> parse_key_script(std::string_view script) {
 
 std::string script_of(const KeyStroke& stroke) {
   const Key& key = stroke.key;
-  if (key.empty()) return "{shift}";
+  const auto braced = [](std::string_view name, std::string_view letter = {}) {
+    std::string text(1, '{');
+    text.append(name).append(letter).push_back('}');
+    return text;
+  };
+  if (key.empty()) return braced("shift");
   for (const NamedKey& named : named_keys) {
-    if (!named.script.empty() && key == named.key()) return "{" + std::string(named.script) + "}";
+    if (!named.script.empty() && key == named.key()) return braced(named.script);
   }
   if (key == "{") return "{{";
   if (key.size() == 1 && key[0] >= 1 && key[0] <= 26) {
-    return "{" + std::string(ctrl_prefix) + static_cast<char>('a' + key[0] - 1) + "}";
+    const char letter = static_cast<char>('a' + key[0] - 1);
+    return braced(ctrl_prefix, std::string_view(&letter, 1));
   }
   return key;  // a character, which types itself
 }
