@@ -24,7 +24,7 @@ function armFault(kind) {
         const ccall = instance.ccall;
         instance.ccall = (f, type, types, args, opts) => ccall(
             f, type, types, f === 'fractals_run' && window.faultsLeft-- > 0
-              ? ['no-such-program', args[1]] : args, opts);
+              ? ['no-such-program', ...args.slice(1)] : args, opts);
         return instance;
       })),
     });

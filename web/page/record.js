@@ -1,8 +1,11 @@
-// Record the run: the screen at its pace with its sound, by the browser's own recorder (WebM in
-// Chromium), into a video named like the picture, offered for download when the recording stops
-// or the run ends. A paused run pauses the recording with it, and a hidden page too.
+// Record the run: the screen at its pace with its sound, into a video named like the picture,
+// offered for download when the recording stops or the run ends. Where the browser has the
+// encoders, the page makes the video itself (encode.js: every screen at a steady rate, its
+// pixels whole, a file players can seek in); elsewhere the browser's own recorder makes it. A
+// paused run pauses the recording with it, and a hidden page too.
 import { fileName } from './picture.js';
 import { say } from './status.js';
+import { canEncode, FrameRecorder } from './encode.js';
 
 const types = ['video/webm;codecs=vp8,opus', 'video/webm', 'video/mp4'];
 // Enough for the screen's single pixels to stay sharp; a still screen costs next to nothing.
@@ -16,26 +19,24 @@ export function recordRuns(runner, { canvas, sound, button, offer }) {
     return;
   }
   let recorder = null;
+  let encoding = false;
+  canEncode(canvas.width, canvas.height).then((can) => { encoding = can; });
 
   function start() {
+    if (encoding) {
+      recorder = new FrameRecorder(canvas, sound.stream().getAudioTracks()[0]);
+      offerWhenStopped(recorder, fileName(runner, 'webm'), 'video/webm', () => {});
+      if (runner.paused || document.hidden) recorder.pause();
+      update();
+      return;
+    }
     // A frame at every frame of the display, still screens included, as the run goes on.
     const video = canvas.captureStream(0);
     const frames = video.getVideoTracks()[0];
     const tracks = [frames, ...sound.stream().getAudioTracks()];
     recorder = new MediaRecorder(new MediaStream(tracks), { mimeType: type, videoBitsPerSecond });
-    const name = fileName(runner, type.includes('mp4') ? 'mp4' : 'webm');
-    const chunks = [];
-    recorder.ondataavailable = (event) => chunks.push(event.data);
-    recorder.onstop = () => {
-      video.getTracks().forEach((track) => track.stop());
-      const blob = new Blob(chunks, { type });
-      URL.revokeObjectURL(offer.href);
-      offer.href = URL.createObjectURL(blob);
-      offer.download = name;
-      offer.textContent = `Download the recording, ${name} (${(blob.size / 1e6).toFixed(1)} MB)`;
-      offer.hidden = false;
-      say(`The recording is ready: ${name}.`);
-    };
+    offerWhenStopped(recorder, fileName(runner, type.includes('mp4') ? 'mp4' : 'webm'), type,
+                     () => video.getTracks().forEach((track) => track.stop()));
     recorder.start(1000);
     if (runner.paused || document.hidden) recorder.pause();
     const taking = recorder;
@@ -46,6 +47,22 @@ export function recordRuns(runner, { canvas, sound, button, offer }) {
     };
     requestAnimationFrame(frame);
     update();
+  }
+
+  // Offers the recording for download once `taking` stops.
+  function offerWhenStopped(taking, name, type, stopped) {
+    const chunks = [];
+    taking.ondataavailable = (event) => chunks.push(event.data);
+    taking.onstop = () => {
+      stopped();
+      const blob = new Blob(chunks, { type });
+      URL.revokeObjectURL(offer.href);
+      offer.href = URL.createObjectURL(blob);
+      offer.download = name;
+      offer.textContent = `Download the recording, ${name} (${(blob.size / 1e6).toFixed(1)} MB)`;
+      offer.hidden = false;
+      say(`The recording is ready: ${name}.`);
+    };
   }
 
   function stop() {
