@@ -7,12 +7,14 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "headless_options.h"
 #include "headless_run.h"
 #include "hosts/analysis/growth_watch.h"
 #include "hosts/analysis/stats_report.h"
 #include "hosts/catalog/catalog.h"
+#include "output_check.h"
 #if HEADLESS_PICTURES
 #include "gif_file.h"
 #include "png_file.h"
@@ -36,6 +38,26 @@ void remove_files(std::initializer_list<std::optional<std::string>> paths) {
 
 std::optional<std::string> file_of(const std::optional<std::string>& output) {
   return output == "-" ? std::nullopt : output;
+}
+
+// Every output the run is to write, checked before it runs: refuses with the first that cannot be
+// written and the system's reason, removing the files the checks made.
+std::optional<std::string> unwritable_output(const HeadlessOptions& options) {
+  std::vector<std::string> made;
+  for (const auto& output :
+       {file_of(options.trace), options.png, options.gif, file_of(options.stats)}) {
+    if (!output) continue;
+    const OutputCheck check = check_output(*output);
+    if (check.made) made.push_back(*output);
+    if (check.reason) {
+      for (const std::string& path : made) {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+      }
+      return "cannot write " + *output + ": " + *check.reason;
+    }
+  }
+  return std::nullopt;
 }
 
 // A run whose output cannot be written leaves none behind.
@@ -85,6 +107,8 @@ int main(int argc, char** argv) {
                 "\"; NAME is one of: " + executable_names());
   }
 
+  if (const auto reason = unwritable_output(options)) return fail(*reason);
+
   std::ofstream trace_file;
   std::ostream* trace = nullptr;
   if (options.trace == "-") {
@@ -96,13 +120,7 @@ int main(int argc, char** argv) {
   }
 
   std::unique_ptr<GrowthWatch> watch;
-  if (options.stats) {
-    watch = watch_for(executable->program_name);
-    if (file_of(options.stats) && !std::ofstream(*options.stats)) {
-      remove_files({file_of(options.trace)});
-      return fail("cannot write " + *options.stats);
-    }
-  }
+  if (options.stats) watch = watch_for(executable->program_name);
 
 #if HEADLESS_PICTURES
   std::optional<GifFile> gif;

@@ -68,6 +68,23 @@ refused '"half"' murvane --random not_a_number "${outputs[@]}"
 refused "unknown key name {nope}" murvane --keys "x{nope}" "${outputs[@]}"
 refused "unclosed {" murvane --keys "x{enter" "${outputs[@]}"
 refused "{f13}" murvane --keys x --press "5:{f13}" "${outputs[@]}"
+# Every output is checked before the run, with the system's reason: the run never starts (its
+# trace or summary on stdout would show it), and no other output is left behind.
+touch a_file
+mkdir readonly && chmod a-w readonly
+bad_paths=("missing/out:No such file or directory" "folder:Is a directory"
+  "a_file/out:Not a directory" ":No such file or directory")
+[ -w readonly ] || bad_paths+=("readonly/out:Permission denied")  # root writes anywhere
+for option in --trace --png --gif --stats; do
+  witness=(--trace -)
+  [ "$option" != --trace ] || witness=(--stats -)
+  for bad in "${bad_paths[@]}"; do
+    refused "cannot write ${bad%%:*}: ${bad#*:}" murvane --keys x "${witness[@]}" \
+      --png screen.png --gif run.gif "$option" "${bad%%:*}"  # the last of an option counts
+  done
+done
+[ -f a_file ] && [ ! -s a_file ] || { echo "FAIL: a_file changed" >&2; failures=$((failures + 1)); }
+
 refused "cannot write missing/trace.txt" murvane --keys x --trace missing/trace.txt \
   --png screen.png
 refused "cannot write missing/screen.png" murvane --keys x --trace trace.txt \
