@@ -67,10 +67,9 @@ int fail_writing(const std::string& reason, const HeadlessOptions& options) {
 }
 
 // The growth's figures: a summary on standard output, or the CSV into its file.
-bool write_stats(const HeadlessOptions& options, const Executable& executable,
-                 const GrowthWatch& watch) {
+bool write_stats(const HeadlessOptions& options, const GrowthWatch& watch) {
   if (options.stats == "-") {
-    write_stats_summary(std::cout, executable.program_name, watch.figures());
+    write_stats_summary(std::cout, options.name, watch.figures());
     return static_cast<bool>(std::cout.flush());
   }
   std::ofstream out(*options.stats);
@@ -145,7 +144,7 @@ int main(int argc, char** argv) {
   }
   if (gif && !gif->close()) return fail_writing("cannot write " + *options.gif, options);
 #endif
-  if (watch && !write_stats(options, *executable, *watch)) {
+  if (watch && !write_stats(options, *watch)) {
     return fail_writing("cannot write the figures", options);
   }
   if (run.status == status_blocked) {

@@ -133,17 +133,18 @@ for args in "--help" "-h" "murvane --seed 1 -h"; do
   fi
 done
 
-# The figures: a CSV of the steps (the seed and 501 walkers) with its header, then the fit; and
-# the summary on stdout.
+# The figures: one CSV table of the steps (the seed and 501 walkers), the fits and the scales,
+# each row its kind first; and the summary on stdout, named by the executable. (Read back field by
+# field by the unit tests and with pandas.)
 fail_figures() { echo "FAIL: headless $*" >&2; failures=$((failures + 1)); }
 "$headless" murvane --seed 1 --keys x --stats stats.csv || fail_figures "--stats stats.csv: status"
-[ "$(head -1 stats.csv)" = "mass,x,y,largest_distance,radius_of_gyration" ] ||
+[ "$(head -1 stats.csv | cut -d, -f1-6)" = "kind,mass,x,y,largest_distance,radius_of_gyration" ] ||
   fail_figures "--stats: header $(head -1 stats.csv)"
-[ "$(sed -n '2p;503p' stats.csv | cut -d, -f1 | tr '\n' ' ')" = "1 502 " ] &&
-  [ -z "$(sed -n 504p stats.csv)" ] || fail_figures "--stats: not 502 steps"
-grep -q '^mass_radius,1\.[0-9]*,0\.[0-9]*,' stats.csv || fail_figures "--stats: no mass-radius fit"
-"$headless" murvane --seed 1 --keys x --stats - >stdout || fail_figures "--stats -: status"
-grep -q "^murvane: 502 particles" stdout && grep -q "^dimension by mass-radius: 1\.[0-9]* ± " stdout ||
+[ "$(grep -c '^step,' stats.csv)" = 502 ] && [ "$(sed -n 503p stats.csv | cut -d, -f1-2)" = step,502 ] ||
+  fail_figures "--stats: not 502 steps"
+grep -q '^fit,,,,,,mass_radius,1\.[0-9]*,0\.[0-9]*,' stats.csv || fail_figures "--stats: no mass-radius fit"
+"$headless" murvane-2 --seed 1 --keys x --stats - >stdout || fail_figures "--stats -: status"
+grep -q "^murvane-2: 502 particles" stdout && grep -q "^dimension by mass-radius: 1\.[0-9]* ± " stdout ||
   fail_figures "--stats -: $(cat stdout)"
 
 # A run that waits for a key when none is left says so in one line, with status 3, and still
