@@ -24,7 +24,7 @@ trap 'rm -f "$FRACTALS_WINDOW_CPU"' EXIT
     fi
   fi
 } | awk '{ print; fflush() }
-  / holds$/ { held++ }
+  / holds( within the noise)?$/ { held++ }
   / MISSED$/ { missed++ }
   END {
     if (missed) print "\n" missed " of " held + missed " targets MISSED (the lines so marked)"
