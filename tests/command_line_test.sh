@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Every executable answers --help (or -h) and --version, and refuses any other argument: the
+# Every executable, and the headless runner under both its names (the build's and the installed
+# one), answers --help (or -h) and --version, and refuses any other argument: the
 # programs take none. The help starts with the usage line and tells the exit statuses; the version
 # is the project's. A refusal is one line on stderr with the usage, status 2, nothing on stdout.
 # They run without a display, so that one that ran its program would end at once instead
@@ -28,7 +29,7 @@ refusals=(
   "-x" "--helpp" "--Help" "-help" "--version=1" "--version 2" "help" "" "--help --version"
   "--version --help" "--help extra" "-h -h" "-"
 )
-for exe in "$@" headless; do
+for exe in "$@" headless fractals-headless; do
   usage="usage: $exe "
   for asked in --help -h; do
     run "$exe" "$asked"
@@ -42,7 +43,7 @@ for exe in "$@" headless; do
   run "$exe" --version
   [ "$status" = 0 ] && [ "$(cat "$work/out")" = "$exe (fractals) $version" ] && [ ! -s "$work/err" ] ||
     problem "$exe --version: status $status, printed \"$(cat "$work/out" "$work/err")\""
-  [ "$exe" != headless ] || continue  # its own refusals are tested with its options
+  [[ $exe != *headless ]] || continue  # the runner's refusals are tested with its options
   for words in "${refusals[@]}"; do
     read -ra arguments <<<"$words"
     [ -n "$words" ] || arguments=("")
@@ -55,5 +56,5 @@ for exe in "$@" headless; do
   done
 done
 [ "$failures" = 0 ] || exit 1
-echo "$# executables and headless answer --help, -h and --version; ${#refusals[@]} other" \
+echo "$# executables and the runners answer --help, -h and --version; ${#refusals[@]} other" \
   "arguments refused by each"

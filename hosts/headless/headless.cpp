@@ -21,8 +21,10 @@
 #endif
 
 namespace {
+const std::string usage = std::string("usage: ") + RUNNER_NAME + " " + headless_arguments;
+
 int fail(const std::string& reason) {
-  std::cerr << "headless: " << reason << '\n';
+  std::cerr << RUNNER_NAME << ": " << reason << '\n';
   return status_usage;
 }
 
@@ -83,16 +85,16 @@ int main(int argc, char** argv) {
   try {
     options = parse_headless_options(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const std::invalid_argument& e) {
-    return fail(std::string(e.what()) + " (" + headless_usage + ")");
+    return fail(std::string(e.what()) + " (" + usage + ")");
   }
   if (options.help) {
-    std::cout << headless_usage << '\n'
+    std::cout << usage << '\n'
               << headless_help << '\n'
               << "NAME is one of: " << executable_names() << '\n';
     return status_ended;
   }
   if (options.version) {
-    std::cout << "headless (fractals) " << FRACTALS_VERSION << '\n';
+    std::cout << RUNNER_NAME << " (fractals) " << FRACTALS_VERSION << '\n';
     return status_ended;
   }
 #if !HEADLESS_PICTURES
@@ -148,7 +150,7 @@ int main(int argc, char** argv) {
     return fail_writing("cannot write the figures", options);
   }
   if (run.status == status_blocked) {
-    std::cerr << "headless: " << options.name
+    std::cerr << RUNNER_NAME << ": " << options.name
               << " waits for a key and no keys are left; give them with --keys\n";
   }
   return run.status;

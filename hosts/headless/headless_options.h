@@ -29,8 +29,9 @@ struct HeadlessOptions {
   bool version = false;              // --version: print the version and run nothing
 };
 
-inline constexpr const char* headless_usage =
-    "usage: headless NAME [--seed N] [--random FILE] [--keys SCRIPT] [--press N:SCRIPT]... "
+// The arguments, after the runner's name in its usage line.
+inline constexpr const char* headless_arguments =
+    "NAME [--seed N] [--random FILE] [--keys SCRIPT] [--press N:SCRIPT]... "
     "[--trace FILE] [--png FILE] [--gif FILE [--gif-speed X]] [--stats FILE] [--max-ops N] | "
     "--version";
 
