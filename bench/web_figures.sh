@@ -29,26 +29,14 @@ done < <(find "$site" -type f ! -name '*.png')
 report "the page, its code, manifest and worker, gzip -9 (pictures aside)" \
   "$(awk -v b=$bytes 'BEGIN { print b / 1024 }')" KB budget 400 0 1
 
-# The best of 5 wall times of a command, in milliseconds.
-best_ms() {
-  local best=
-  for _ in 1 2 3 4 5; do
-    local start end
-    start=$(date +%s%N)
-    "$@" >/dev/null
-    end=$(date +%s%N)
-    local ms=$(((end - start) / 1000000))
-    [ -z "$best" ] || [ "$ms" -lt "$best" ] && best=$ms
-  done
-  echo "$best"
-}
-native_ms=$(best_ms "$bin/headless" murvane --seed 1 --keys x)
-
-read -r browser_ms first_frame_ms paced_ms page_cpu page_cpu_bare recorded_frames display_frames \
-  < <(FRACTALS_SITE=$site \
+# The figures measured in turns with their references, each with the spread of its ratio
+# (web_figures.js).
+read -r browser_ms native_ms run_low run_high first_frame_ms paced_ms page_cpu page_cpu_low \
+  page_cpu_high page_cpu_bare shown_low shown_high recorded_frames display_frames frames_low \
+  frames_high < <(FRACTALS_SITE=$site FRACTALS_HEADLESS="$bin/headless" \
   FRACTALS_SERVE="$here/../web/serve.sh" node "$here/web_figures.js")
-report "murvane unpaced in Chromium, seed 1, key to bell" "$browser_ms" ms \
-  "the native headless run" "$native_ms" 0 2
+report "murvane unpaced in Chromium, seed 1, key to bell (median of 5 in turns)" "$browser_ms" ms \
+  "the native headless run" "$native_ms" 0 2 "$run_low" "$run_high"
 report "navigation to the first title frame, the gate clicked at once" "$first_frame_ms" ms \
   budget 300 0 1
 area=$("$bench" --drawn murvane --seed 1 --keys x)
@@ -56,11 +44,15 @@ report "murvane paced in Chromium, seed 1, key to bell" \
   "$(awk -v t="$paced_ms" 'BEGIN { print t / 1e3 }')" s \
   "its $area drawn pixels at 1,000,000 a second" "$(awk -v a="$area" 'BEGIN { print a / 1e6 }')" \
   0.9 1.1
-report "frames of a recording while murvane grows, 2.5 s from its first half second on" \
-  "$recorded_frames" frames "the display's frames that changed" "$display_frames" 0.95 1.05
+report "frames of a recording while murvane grows, 2.5 s from its first half second on (median of 3)" \
+  "$recorded_frames" frames "the display's frames that changed" "$display_frames" 0.95 1.05 \
+  "$frames_low" "$frames_high"
 if [ -s "${FRACTALS_WINDOW_CPU:-}" ]; then
-  report "CPU of the page's main thread while paced murvane grows" "$page_cpu" "% of a core" \
-    "the window process's" "$(cat "$FRACTALS_WINDOW_CPU")" 0 1.5
+  window_cpu=$(cat "$FRACTALS_WINDOW_CPU")
+  report "CPU of the page's main thread while paced murvane grows (median of 3)" "$page_cpu" \
+    "% of a core" "the window process's" "$window_cpu" 0 1.5 \
+    "$(awk -v c="$page_cpu_low" -v w="$window_cpu" 'BEGIN { print c / w }')" \
+    "$(awk -v c="$page_cpu_high" -v w="$window_cpu" 'BEGIN { print c / w }')"
 fi
-report "CPU of the page's main thread while paced murvane grows, its figures shown" "$page_cpu" \
-  "% of a core" "the figures hidden" "$page_cpu_bare" 0 1.2
+report "CPU of the page's main thread while paced murvane grows, its figures shown (3 in turns)" \
+  "$page_cpu" "% of a core" "the figures hidden" "$page_cpu_bare" 0 1.2 "$shown_low" "$shown_high"
