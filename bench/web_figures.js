@@ -8,8 +8,10 @@
 //   it is ready, the best of those 5;
 // - murvane's paced run, and the share of a core (in %) that the page's main thread took over it,
 //   by Chromium's own count of its tasks' time, with the figures panel shown (as the page opens)
-//   and hidden, in 3 turns: the paced run and the CPU with the panel shown (medians), the spread
-//   of that CPU (low, high), the CPU with it hidden (median), the spread of the ratios;
+//   and hidden, in 3 turns with the same run in a window (bench/paced_window_run.sh, in
+//   $FRACTALS_BIN): the paced run and the CPU with the panel shown (medians), the window
+//   process's CPU (median) and the spread of the ratios to it, the CPU with the panel hidden
+//   (median) and the spread of the ratios of shown to hidden;
 // - the frames of a recording of murvane as it grows against the display's frames over it, over
 //   3 recordings: the medians and the spread of the ratios.
 'use strict';
@@ -93,6 +95,13 @@ function spread(values) {
            low: sorted[cut], high: sorted[sorted.length - 1 - cut] };
 }
 
+// The share of a core (in %) that the window process took over a paced murvane run.
+function windowCpu() {
+  const said = execFileSync('bash', [path.join(__dirname, 'paced_window_run.sh'),
+                                     process.env.FRACTALS_BIN]).toString();
+  return Number(said.trim().split(' ')[2]);
+}
+
 // The wall time of the native headless run of murvane, seed 1, in milliseconds.
 function nativeRun() {
   const start = process.hrtime.bigint();
@@ -103,6 +112,7 @@ function nativeRun() {
 
 (async () => {
   const browserRuns = [], nativeRuns = [], firstFrames = [], shown = [], hidden = [];
+  const windowRuns = [];
   const recordings = [];
   await withSite(async (browser, url) => {
     for (let i = 0; i < 5; i++) {
@@ -111,8 +121,10 @@ function nativeRun() {
       browserRuns.push(unpaced.run);
       firstFrames.push(unpaced.firstFrame);
     }
-    // The CPU of a run varies by a tenth from run to run: panel shown and hidden in turns.
+    // The CPU of a run varies by a tenth from run to run, and more on a busy machine: the window,
+    // the panel shown and the panel hidden in turns.
     for (let i = 0; i < 3; i++) {
+      windowRuns.push(windowCpu());
       shown.push(await murvaneRun(browser, url, '', true));
       hidden.push(await murvaneRun(browser, url, '', false));
     }
@@ -123,6 +135,7 @@ function nativeRun() {
                                                                                     nativeRuns);
   const shownCpu = spread(shown.map((r) => r.cpu)), hiddenCpu = spread(hidden.map((r) => r.cpu));
   const shownRatio = ratios(shown.map((r) => r.cpu), hidden.map((r) => r.cpu));
+  const windowRatio = ratios(shown.map((r) => r.cpu), windowRuns);
   const pacedRun = spread(shown.map((r) => r.run)).median;
   const frames = spread(recordings.map((r) => r.frames));
   const displayFrames = spread(recordings.map((r) => r.displayFrames));
@@ -130,8 +143,8 @@ function nativeRun() {
   const fixed = (x) => x.toFixed(3);
   console.log([Math.round(run.median), Math.round(native.median), fixed(runRatio.low),
                fixed(runRatio.high), Math.round(Math.min(...firstFrames)), Math.round(pacedRun),
-               shownCpu.median.toFixed(2), shownCpu.low.toFixed(2), shownCpu.high.toFixed(2),
-               hiddenCpu.median.toFixed(2), fixed(shownRatio.low), fixed(shownRatio.high),
+               shownCpu.median.toFixed(2), spread(windowRuns).median.toFixed(2),
+               fixed(windowRatio.low), fixed(windowRatio.high), hiddenCpu.median.toFixed(2), fixed(shownRatio.low), fixed(shownRatio.high),
                frames.median, displayFrames.median, fixed(framesRatio.low),
                fixed(framesRatio.high)].join(' '));
 })().catch((error) => {

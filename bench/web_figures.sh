@@ -3,8 +3,8 @@
 # its code as a server sends them compressed, an unpaced murvane run in Chromium against the
 # native headless run of the same seed, the time from navigation to the first title frame, and
 # murvane's paced run against its drawn pixel area at 1,000,000 pixels a second, the CPU that
-# the page's main thread took over that run against the window process's (FRACTALS_WINDOW_CPU
-# names the file in which window_figures.sh left it), that CPU with the live figures panel shown
+# the page's main thread took over that run against the window process's over the same run (in
+# turns, bench/paced_window_run.sh), that CPU with the live figures panel shown
 # against the same run with it hidden, and the frames of a recording while murvane grows (ffprobe
 # counts them) against the display's frames that changed over it.
 # usage: web_figures.sh WEB_BUILD_DIR BIN_DIR FRACTALS_BENCH
@@ -31,10 +31,10 @@ report "the page, its code, manifest and worker, gzip -9 (pictures aside)" \
 
 # The figures measured in turns with their references, each with the spread of its ratio
 # (web_figures.js).
-read -r browser_ms native_ms run_low run_high first_frame_ms paced_ms page_cpu page_cpu_low \
-  page_cpu_high page_cpu_bare shown_low shown_high recorded_frames display_frames frames_low \
-  frames_high < <(FRACTALS_SITE=$site FRACTALS_HEADLESS="$bin/headless" \
-  FRACTALS_SERVE="$here/../web/serve.sh" node "$here/web_figures.js")
+read -r browser_ms native_ms run_low run_high first_frame_ms paced_ms page_cpu window_cpu \
+  window_low window_high page_cpu_bare shown_low shown_high recorded_frames display_frames \
+  frames_low frames_high < <(FRACTALS_SITE=$site FRACTALS_HEADLESS="$bin/headless" \
+  FRACTALS_BIN="$bin" FRACTALS_SERVE="$here/../web/serve.sh" node "$here/web_figures.js")
 report "murvane unpaced in Chromium, seed 1, key to bell (median of 5 in turns)" "$browser_ms" ms \
   "the native headless run" "$native_ms" 0 2 "$run_low" "$run_high"
 report "navigation to the first title frame, the gate clicked at once" "$first_frame_ms" ms \
@@ -47,12 +47,7 @@ report "murvane paced in Chromium, seed 1, key to bell" \
 report "frames of a recording while murvane grows, 2.5 s from its first half second on (median of 3)" \
   "$recorded_frames" frames "the display's frames that changed" "$display_frames" 0.95 1.05 \
   "$frames_low" "$frames_high"
-if [ -s "${FRACTALS_WINDOW_CPU:-}" ]; then
-  window_cpu=$(cat "$FRACTALS_WINDOW_CPU")
-  report "CPU of the page's main thread while paced murvane grows (median of 3)" "$page_cpu" \
-    "% of a core" "the window process's" "$window_cpu" 0 1.5 \
-    "$(awk -v c="$page_cpu_low" -v w="$window_cpu" 'BEGIN { print c / w }')" \
-    "$(awk -v c="$page_cpu_high" -v w="$window_cpu" 'BEGIN { print c / w }')"
-fi
+report "CPU of the page's main thread while paced murvane grows (3 in turns with the window)" \
+  "$page_cpu" "% of a core" "the window process's" "$window_cpu" 0 1.5 "$window_low" "$window_high"
 report "CPU of the page's main thread while paced murvane grows, its figures shown (3 in turns)" \
   "$page_cpu" "% of a core" "the figures hidden" "$page_cpu_bare" 0 1.2 "$shown_low" "$shown_high"

@@ -15,8 +15,10 @@ failures=0
 
 # run EXE ARGS...: runs it without a display, its status in $status.
 run() {
+  local exe=$1
+  shift
   status=0
-  env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy timeout 10 "$bin/$@" \
+  env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy timeout 10 "$bin/$exe" "$@" \
     >"$work/out" 2>"$work/err" || status=$?
 }
 problem() {

@@ -24,7 +24,7 @@ said=$(PATH="/usr/bin:$work/one/bin:/bin" bash "$script" install "$build" "$work
 bash "$script" install "$build" "$work/two" >/dev/null
 
 bash "$script" uninstall "$work/one" >/dev/null
-[ "$(ls "$XDG_STATE_HOME/fractals/installs" | wc -l)" = 1 ] ||
+[ "$(find "$XDG_STATE_HOME/fractals/installs" -mindepth 1 | wc -l)" = 1 ] ||
   fail "the other prefix's manifest is gone, or this one's stays"
 bash "$script" uninstall "$work/two" >/dev/null
 [ -z "$(ls -A "$XDG_STATE_HOME")" ] || fail "uninstall left $(find "$XDG_STATE_HOME" -mindepth 1)"

@@ -6,6 +6,7 @@
 # xrandr switches on; it runs as root only (as anyone else the test skips), without a console of
 # its own and with no input device but the virtual ones that xdotool drives.
 # usage: two_monitors_test.sh BIN_DIR
+# shellcheck source=display.sh
 source "$(dirname "$0")/display.sh"
 bin=$1
 if [ "$(id -u)" -ne 0 ] || ! command -v Xorg >/dev/null ||
@@ -43,7 +44,8 @@ EOF
   pids+=($!)
   exec 3>&-
   await 20 test -s "$work/display" || fail "X.Org did not start: $(tail -5 "$work/xorg.log")"
-  export DISPLAY=":$(head -1 "$work/display")"
+  DISPLAY=":$(head -1 "$work/display")"
+  export DISPLAY
   # The mode as cvt gives it for 1600 x 1200 at 60 Hz.
   xrandr --newmode 1600x1200 161.00 1600 1712 1880 2160 1200 1203 1207 1245 -hsync +vsync &&
     xrandr --addmode DUMMY0 1600x1200 && xrandr --addmode DUMMY1 1600x1200 &&
@@ -55,10 +57,10 @@ EOF
 
 # The window titled murvane lies wholly within x from $1 to $2 (exclusive).
 window_within() {
-  local x y w h
-  eval "$(xdotool getwindowgeometry --shell "$window" 2>/dev/null | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
-  x=${X:-} w=${WIDTH:-}
-  [ -n "$x" ] && [ "$x" -ge "$1" ] && [ $((x + w)) -le "$2" ]
+  local x w
+  read -r x w < <(xdotool getwindowgeometry --shell "$window" 2>/dev/null |
+    awk -F= '$1 == "X" { x = $2 } $1 == "WIDTH" { w = $2 } END { print x, w }')
+  [ -n "$x" ] && [ -n "$w" ] && [ "$x" -ge "$1" ] && [ $((x + w)) -le "$2" ]
 }
 
 start_two_monitors
