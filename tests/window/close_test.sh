@@ -6,6 +6,7 @@
 # (terminated, SIGTERM); it ends as cleanly and as soon, with 128 + the signal's number.
 # usage: close_test.sh BIN_DIR CLOSE_WINDOW EXECUTABLE MOMENT HOW
 #   MOMENT: title, growth or end; HOW: closed, destroyed, interrupted or terminated
+# shellcheck source=display.sh
 source "$(dirname "$0")/display.sh"
 bin=$1 close_window=$2 exe=$3 moment=$4 how=$5
 

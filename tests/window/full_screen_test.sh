@@ -4,6 +4,7 @@
 # the growth going on; again, and the window is as it was. Then telvask stops and ends on its keys.
 # usage: full_screen_test.sh BIN_DIR [KEY]   (KEY as xdotool names it, by default alt+Return;
 #   under a window manager, which puts windows full screen)
+# shellcheck source=display.sh
 source "$(dirname "$0")/display.sh"
 bin=$1 key=${2:-alt+Return}
 
