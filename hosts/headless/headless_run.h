@@ -9,8 +9,9 @@
 class GifFile;
 class GrowthWatch;
 
-// Besides the program's own statuses (status_ended, status_run_time_error, platform/program_end.h).
-inline constexpr int status_usage = 2, status_blocked = 3, status_limit = 4;
+// Besides a run's own statuses (status_ended, status_run_time_error and status_usage,
+// platform/program_end.h).
+inline constexpr int status_blocked = 3, status_limit = 4;
 
 struct HeadlessRun {
   int status;     // the program's, status_blocked or status_limit

@@ -5,10 +5,6 @@
 
 #include "platform/program_end.h"
 
-namespace {
-constexpr int status_usage = 2;
-}
-
 std::optional<int> answer_arguments(std::span<char* const> arguments, std::string_view name,
                                     std::string_view line) {
   if (arguments.empty()) return std::nullopt;
