@@ -9,11 +9,6 @@ here=$(dirname "$0")
 bin=$1/bin bench=$1/bench/fractals_bench
 shift
 
-# The window's CPU while it grows, for the page's figure to stand beside.
-FRACTALS_WINDOW_CPU=$(mktemp)
-export FRACTALS_WINDOW_CPU
-trap 'rm -f "$FRACTALS_WINDOW_CPU"' EXIT
-
 {
   "$bench" "$@"
   if [[ " $* " != *" --benchmark_filter="* ]]; then
@@ -24,7 +19,7 @@ trap 'rm -f "$FRACTALS_WINDOW_CPU"' EXIT
     fi
   fi
 } | awk '{ print; fflush() }
-  / holds$/ { held++ }
+  / holds( within the noise)?$/ { held++ }
   / MISSED$/ { missed++ }
   END {
     if (missed) print "\n" missed " of " held + missed " targets MISSED (the lines so marked)"
