@@ -7,6 +7,10 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include "headless_options.h"
 #include "headless_run.h"
@@ -51,13 +55,18 @@ bool write_stats(const HeadlessOptions& options, const Executable& executable,
     write_stats_summary(std::cout, executable.program_name, watch.figures());
     return static_cast<bool>(std::cout.flush());
   }
-  std::ofstream out(*options.stats);
+  std::ofstream out(*options.stats, std::ios::binary);
   write_stats_csv(out, watch.figures());
   return static_cast<bool>(out.flush());
 }
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  // Lines end in LF alone on every system, as the traces and figures were recorded.
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+#endif
   HeadlessOptions options;
   try {
     options = parse_headless_options(std::vector<std::string>(argv + 1, argv + argc));
@@ -90,7 +99,7 @@ int main(int argc, char** argv) {
   if (options.trace == "-") {
     trace = &std::cout;
   } else if (options.trace) {
-    trace_file.open(*options.trace);
+    trace_file.open(*options.trace, std::ios::binary);
     if (!trace_file) return fail("cannot write " + *options.trace);
     trace = &trace_file;
   }

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "library_noise.h"
-#include "picture_layout.h"
+#include "platform/picture_layout.h"
 #include "platform/clock_seed.h"
 #include "platform/program_end.h"
 #include "platform/square_wave.h"

@@ -15,7 +15,7 @@ may_include() {
     hosts/catalog) echo "frame platform $programs" ;;
     hosts/analysis) echo "frame platform" ;;
     hosts/headless) echo "hosts/catalog hosts/analysis frame platform/memory platform" ;;
-    hosts/window) echo "hosts/catalog frame platform/window platform" ;;
+    hosts/window) echo "hosts/catalog frame platform/window platform/win32 platform" ;;
     hosts/page) echo "hosts/catalog hosts/analysis frame platform/web platform" ;;
     *) echo "frame" ;;  # a program
   esac

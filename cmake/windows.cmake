@@ -1,0 +1,25 @@
+# What the Windows build adds: each executable's resources, its icon (made by cmake/icons.cmake)
+# and the project's version, from share/windows_resources.rc.in.
+set(resources_template ${CMAKE_SOURCE_DIR}/share/windows_resources.rc.in)
+set(resource_dir ${CMAKE_BINARY_DIR}/share/resources)
+
+# windows_resources(EXE DESCRIPTION [ICON]): EXE's resources.
+function(windows_resources exe description)
+  set(icon_line "")
+  if(ARGC GREATER 2)
+    set(icon_line "1 ICON \"${ARGV2}\"")
+  endif()
+  configure_file(${resources_template} ${resource_dir}/${exe}.rc @ONLY)
+  target_sources(${exe} PRIVATE ${resource_dir}/${exe}.rc)
+  if(ARGC GREATER 2)
+    set_source_files_properties(${resource_dir}/${exe}.rc PROPERTIES OBJECT_DEPENDS ${ARGV2})
+    add_dependencies(${exe} icons)
+  endif()
+endfunction()
+
+foreach(program IN LISTS FRACTAL_PROGRAMS)
+  set(icon ${icon_dir}/${FRACTAL_ENTRY_PREFIX}${program}.ico)
+  windows_resources(${program} "${${program}_generic_name}" ${icon})
+  windows_resources(${program}-2 "${${program}_generic_name} (second form)" ${icon})
+endforeach()
+windows_resources(headless "The fractal programs' headless runner")

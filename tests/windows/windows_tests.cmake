@@ -1,0 +1,35 @@
+# The Windows build's tests, each running the real executables under wine: the unit tests built
+# for Windows, and every executable's recorded traces from the Windows runner. Wine's prefix is
+# made once, in the build folder, by the fixture wine_prefix; each test runs in a copy of its own.
+set(FRACTALS_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH
+    "GoogleTest's sources (Debian's libgtest-dev), built here for the target")
+set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+add_subdirectory(${FRACTALS_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+# The GIF writer is giflib's, which the Windows runner does without.
+list(FILTER unit_test_sources EXCLUDE REGEX "/gif_test\\.cpp$")
+add_executable(unit_tests ${unit_test_sources})
+target_link_libraries(unit_tests PRIVATE headless_lib analysis gtest_main)
+set_target_properties(unit_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+
+set(windows_tests ${CMAKE_CURRENT_SOURCE_DIR}/windows)
+set(wine_prefix ${CMAKE_BINARY_DIR}/wine-prefix)
+add_test(NAME windows.wine_prefix
+         COMMAND bash ${windows_tests}/make_wine_prefix.sh ${wine_prefix})
+set_tests_properties(windows.wine_prefix PROPERTIES FIXTURES_SETUP wine TIMEOUT 180
+                     LABELS windows)
+
+# wine_test(NAME COMMAND...): a test that runs under wine in a prefix of its own.
+function(wine_test name)
+  add_test(NAME ${name} COMMAND ${ARGN})
+  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 120 LABELS windows
+                       ENVIRONMENT "WINE_PREFIX_TEMPLATE=${wine_prefix}")
+endfunction()
+
+wine_test(windows.unit_tests bash ${windows_tests}/unit_tests_test.sh $<TARGET_FILE:unit_tests>)
+foreach(exe IN LISTS FRACTAL_EXECUTABLES)
+  wine_test(windows.traces.${exe}.as_recorded
+            bash ${windows_tests}/recorded_traces_test.sh $<TARGET_FILE:headless> ${exe})
+endforeach()
