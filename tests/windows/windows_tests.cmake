@@ -33,3 +33,23 @@ foreach(exe IN LISTS FRACTAL_EXECUTABLES)
   wine_test(windows.traces.${exe}.as_recorded
             bash ${windows_tests}/recorded_traces_test.sh $<TARGET_FILE:headless> ${exe})
 endforeach()
+
+# Each window executable in a virtual display, bare and under openbox. The title is drawn by the
+# runner of the native build, where there is one.
+set(FRACTALS_NATIVE_BUILD "" CACHE PATH "A native build whose runner draws the expected pictures")
+if(FRACTALS_NATIVE_BUILD)
+  foreach(exe IN LISTS FRACTAL_EXECUTABLES)
+    foreach(where bare openbox)
+      set(name windows.window.${exe})
+      set(environment "")
+      if(where STREQUAL "openbox")
+        set(name windows.window.openbox.${exe})
+        set(environment WINDOW_MANAGER=openbox)
+      endif()
+      wine_test(${name} bash ${windows_tests}/window_test.sh ${CMAKE_BINARY_DIR}/bin ${exe}
+                ${FRACTALS_NATIVE_BUILD}/bin/headless)
+      set_tests_properties(${name} PROPERTIES TIMEOUT 60
+                           ENVIRONMENT "WINE_PREFIX_TEMPLATE=${wine_prefix};${environment}")
+    endforeach()
+  endforeach()
+endif()

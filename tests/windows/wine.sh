@@ -1,6 +1,7 @@
 # Runs Windows executables under wine, tidily. Source it. The test gets a prefix of its own, a
-# copy of $WINE_PREFIX_TEMPLATE (the build's, made once) in hard links: wine replaces the files it
-# changes (its registry) rather than writing into them, so the template stays as it was. Its home
+# copy of $WINE_PREFIX_TEMPLATE (the build's, made once): Windows' libraries and programs, which
+# nothing writes, as hard links, and every other file (the registry, the settings) as a copy of
+# its own, since wine writes into them. Its home
 # is a temporary folder, wine's debug output is off, wine's server is ended on every way out, and
 # wine's own background processes never hold the test's output.
 # Sets $wine_work, the test's folder, removed at the end; wine_cleanup does it, and a test with
@@ -11,6 +12,8 @@ wine_work=$(mktemp -d)
 export WINEPREFIX="$wine_work/prefix" HOME="$wine_work/home" WINEDEBUG=-all
 mkdir "$HOME"
 cp -al "$WINE_PREFIX_TEMPLATE" "$WINEPREFIX"
+find "$WINEPREFIX" -type f ! -iregex '.*\.\(dll\|exe\|drv\|sys\|acm\|ocx\|cpl\|tlb\|ax\|ds\|nls\|ttf\|fon\|com\|mui\)' \
+  -exec sh -c 'for f; do cp -p "$f" "$f.own" && mv "$f.own" "$f"; done' sh {} +
 
 wine_cleanup() {
   timeout 10 wineserver -k 2>/dev/null || true

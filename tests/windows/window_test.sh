@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# A Windows window executable under wine, in a virtual display, bare or under a window manager
+# ($WINDOW_MANAGER): its window opens at scale 2 showing the title screen that the runner draws,
+# under the window manager the window is resized and shows the title at the largest whole scale,
+# centred, at each size; a key ends the title and the growth draws, which Alt+Enter puts full
+# screen and back (murvane's and telvask's, which last); Alt+F4 ends it within a second with status 0, and once
+# wine's server is ended no process of the test's wine is left.
+# usage: window_test.sh WINDOWS_BIN EXECUTABLE HEADLESS   (HEADLESS draws the title for it)
+here=$(dirname "$(readlink -f "$0")")
+source "$here/../window/display.sh"
+WINE_OWN_TRAP=1 source "$here/wine.sh"
+trap 'wine_cleanup; cleanup' EXIT
+windows_bin=$1 exe=$2 headless=$3
+
+# Wine's processes (its server, its services and the programs), found by the prefix in their
+# environment.
+wine_processes() {
+  local p
+  for p in $(grep -lsz "^WINEPREFIX=$WINEPREFIX\$" /proc/[0-9]*/environ | cut -d/ -f3); do
+    tr '\0' ' ' <"/proc/$p/cmdline" 2>/dev/null | grep -qi 'wine\|\.exe' && echo "$p"
+  done
+}
+
+start_display 1600x1200
+# With no window manager to tell wine that a window was withdrawn, wine waits two seconds for it
+# as the process ends; on a bare display its windows are its own to manage.
+[ -n "${WINDOW_MANAGER:-}" ] ||
+  wine_run 30 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+
+status=0
+"$headless" "$exe" --keys "" --png "$work/title1.png" >/dev/null 2>&1 || status=$?
+[ "$status" = 3 ] || fail "the runner did not draw $exe's title (status $status)"
+convert "$work/title1.png" -scale 200% "$work/title.png"
+
+start_program timeout 45 wine "$windows_bin/$exe.exe"
+window=$(window_of "$exe") || fail "no window titled $exe"
+# Where the window's inside lies in what the display shows of it: on a bare display wine draws
+# the frame itself, around the first window's 1280 x 960 inside (its borders alike but the top).
+read -r outer_w outer_h < <(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 }
+  END { print w, h }')
+side=$(((outer_w - 1280) / 2)) top=$((outer_h - 960 - (outer_w - 1280) / 2))
+[ "$side" -ge 0 ] && [ "$top" -ge 0 ] ||
+  fail "the first window of $exe is ${outer_w} x ${outer_h}: too small for the picture at scale 2"
+
+# Screenshots the window's inside into $screen and holds check $1 for it (given the words after).
+inside_shows() {
+  local check=$1 w h
+  shift
+  screenshot "$window" "$work/outer.png" 2>/dev/null || return 1
+  read -r w h < <(identify -format '%w %h' "$work/outer.png")
+  convert "$work/outer.png" -crop "$((w - 2 * side))x$((h - top - side))+$side+$top" +repage \
+    "$screen" && "$check" "$screen" "$@"
+}
+await 15 inside_shows same_picture "$work/title.png" ||
+  fail "the window of $exe did not show its title screen ($(identify -format '%wx%h' "$screen" \
+    2>/dev/null), $(compare -metric AE "$screen" "$work/title.png" null: 2>&1) pixels differ)"
+
+# The title as a window of the screenshot's size shows it: at the largest whole scale that fits,
+# centred, black around it.
+title_laid_out() {
+  local w h scale
+  read -r w h < <(identify -format '%w %h' "$1")
+  scale=$((w / 640 < h / 480 ? w / 640 : h / 480))
+  [ "$scale" -ge 1 ] || return 1
+  convert "$work/title1.png" -scale "$((scale * 100))%" -background black \
+    -extent "${w}x${h}-$(((w - 640 * scale) / 2))-$(((h - 480 * scale) / 2))" "$work/laid_out.png"
+  same_picture "$1" "$work/laid_out.png"
+}
+if [ -n "${WINDOW_MANAGER:-}" ]; then
+  # Wine takes the size the window manager gives as the window's, its frame included, so the
+  # inside comes out a little smaller than asked: near it is what counts.
+  near_and_laid_out() {
+    local w h
+    read -r w h < <(identify -format '%w %h' "$1")
+    [ $((w - $2)) -le 0 ] && [ $((w - $2)) -ge -40 ] && [ $((h - $3)) -le 0 ] &&
+      [ $((h - $3)) -ge -40 ] && title_laid_out "$1"
+  }
+  for size in 1400x1000 700x500; do
+    timeout 10 xdotool windowsize --sync "$window" "${size%x*}" "${size#*x}" ||
+      fail "the window manager did not resize $exe to $size"
+    await 5 inside_shows near_and_laid_out "${size%x*}" "${size#*x}" ||
+      fail "resized to $size, $exe did not show its title laid out ($(identify -format '%wx%h' \
+        "$screen"))"
+  done
+fi
+press "$window" x
+await 5 inside_shows differs "$work/title.png" || fail "a key did not end the title of $exe"
+await 10 inside_shows more_drawn 500 || fail "$exe did not grow after its title"
+
+# Alt going down ends a wait for a key, as any modifier alone does: full screen is seen while
+# the program grows, where a growth lasts long enough to see it (those of murvane and telvask).
+if [ -n "${WINDOW_MANAGER:-}" ] && [[ $exe = murvane* || $exe = telvask* ]]; then
+  identify -format '%w %h' "$screen" >"$work/windowed"
+  laid_out_as_before() { [ "$(identify -format '%w %h' "$1")" = "$(cat "$work/windowed")" ] &&
+    laid_out "$1" $(cat "$work/windowed"); }
+  press "$window" alt+Return
+  framed=("$side" "$top") side=0 top=0  # full screen has no frame
+  await 5 inside_shows laid_out 1600 1200 ||
+    fail "Alt+Enter did not show $exe full screen ($(identify -format '%wx%h' "$screen"))"
+  cp "$screen" "$work/full.png"
+  await 5 inside_shows differs "$work/full.png" || fail "$exe stopped growing at Alt+Enter"
+  side=${framed[0]} top=${framed[1]}
+  press "$window" alt+Return
+  await 5 inside_shows laid_out_as_before ||
+    fail "Alt+Enter again did not give back the window of $(cat "$work/windowed")" \
+      "($(identify -format '%wx%h' "$screen"))"
+fi
+
+running || fail "$exe ended before it was closed"
+closed_at=$(now_ms)
+press "$window" alt+F4
+await_exit "$program_pid" 1 "$closed_at"
+[ "$exit_status" = 0 ] || fail "closed, $exe ended with status $exit_status, not 0 within a second"
+timeout 10 wineserver -k 2>/dev/null || true
+await 5 test -z "$(wine_processes)" ||
+  fail "wine's processes were left: $(ps -o pid=,args= -p "$(wine_processes | paste -sd,)")"
+echo "$exe: title, growth$([ -n "${WINDOW_MANAGER:-}" ] && echo ", resizes")$([ -f "$work/full.png" ] &&
+  echo ", full screen"), closed in $exit_ms ms with status 0"
