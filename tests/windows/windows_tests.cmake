@@ -53,3 +53,23 @@ if(FRACTALS_NATIVE_BUILD)
     endforeach()
   endforeach()
 endif()
+
+# The keys of the Windows window, typed into it under wine, bare and under openbox; the native
+# build closes it as a window manager's close button does.
+add_executable(window_keys ${CMAKE_CURRENT_SOURCE_DIR}/window/window_keys.cpp)
+target_link_libraries(window_keys PRIVATE frame platform_win32)
+set_target_properties(window_keys PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+if(FRACTALS_NATIVE_BUILD)
+  foreach(where bare openbox)
+    set(name windows.window.key_codes)
+    set(environment "")
+    if(where STREQUAL "openbox")
+      set(name windows.window.openbox.key_codes)
+      set(environment WINDOW_MANAGER=openbox)
+    endif()
+    wine_test(${name} bash ${windows_tests}/key_codes_test.sh $<TARGET_FILE:window_keys>
+              ${FRACTALS_NATIVE_BUILD}/tests/close_window)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 60
+                         ENVIRONMENT "WINE_PREFIX_TEMPLATE=${wine_prefix};${environment}")
+  endforeach()
+endif()
