@@ -73,3 +73,16 @@ if(FRACTALS_NATIVE_BUILD)
                          ENVIRONMENT "WINE_PREFIX_TEMPLATE=${wine_prefix};${environment}")
   endforeach()
 endif()
+
+# The sound of both forms, measured by the native build's tone measure.
+if(FRACTALS_NATIVE_BUILD)
+  foreach(exe_hz murvane:1175 murvane-2:1188)
+    string(REPLACE ":" ";" pair ${exe_hz})
+    list(GET pair 0 exe)
+    list(GET pair 1 hz)
+    wine_test(windows.sound.${exe}.tune_and_bell
+              bash ${windows_tests}/sound_test.sh ${CMAKE_BINARY_DIR}/bin ${exe} ${hz})
+    set_tests_properties(windows.sound.${exe}.tune_and_bell PROPERTIES TIMEOUT 60 ENVIRONMENT
+      "WINE_PREFIX_TEMPLATE=${wine_prefix};TONE_MEASURE=${FRACTALS_NATIVE_BUILD}/tests/tone_measure")
+  endforeach()
+endif()
