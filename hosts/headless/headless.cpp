@@ -17,8 +17,10 @@
 #include "hosts/analysis/growth_watch.h"
 #include "hosts/analysis/stats_report.h"
 #include "hosts/catalog/catalog.h"
-#if HEADLESS_PICTURES
+#if HEADLESS_GIF
 #include "gif_file.h"
+#endif
+#if HEADLESS_PNG
 #include "png_file.h"
 #endif
 
@@ -83,10 +85,12 @@ int main(int argc, char** argv) {
     std::cout << "headless (fractals) " << FRACTALS_VERSION << '\n';
     return status_ended;
   }
-#if !HEADLESS_PICTURES
+#if !HEADLESS_PNG
   if (options.png || options.gif) {
     return fail("--png and --gif are not in this build (the browser build's runner)");
   }
+#elif !HEADLESS_GIF
+  if (options.gif) return fail("--gif is not in this build (the Windows runner)");
 #endif
   const auto executable = find_executable(options.name);
   if (!executable) {
@@ -113,7 +117,7 @@ int main(int argc, char** argv) {
     }
   }
 
-#if HEADLESS_PICTURES
+#if HEADLESS_GIF
   std::optional<GifFile> gif;
   if (options.gif) {
     try {
@@ -130,10 +134,12 @@ int main(int argc, char** argv) {
   const HeadlessRun run = run_headless(*executable, options, trace, nullptr, watch.get());
 #endif
   if (trace && !trace->flush()) return fail_writing("cannot write the trace", options);
-#if HEADLESS_PICTURES
+#if HEADLESS_PNG
   if (options.png && !write_png(run.screen, *options.png)) {
     return fail_writing("cannot write " + *options.png, options);
   }
+#endif
+#if HEADLESS_GIF
   if (gif && !gif->close()) return fail_writing("cannot write " + *options.gif, options);
 #endif
   if (watch && !write_stats(options, *executable, *watch)) {

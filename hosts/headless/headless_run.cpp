@@ -8,7 +8,7 @@
 #include "numbered_console.h"
 #include "platform/memory/headless_platform.h"
 #include "trace.h"
-#if HEADLESS_PICTURES
+#if HEADLESS_GIF
 #include "recording_platform.h"
 #endif
 
@@ -18,7 +18,7 @@ struct Limit {};
 
 HeadlessRun run_headless(const Executable& executable, const HeadlessOptions& options,
                          std::ostream* trace, GifFile* gif, GrowthWatch* watch) {
-#if HEADLESS_PICTURES
+#if HEADLESS_GIF
   std::optional<GifRecording> recording;
   if (gif) recording.emplace(*gif, options.gif_speed);
   const auto made = recording
@@ -26,7 +26,7 @@ HeadlessRun run_headless(const Executable& executable, const HeadlessOptions& op
                               options.keys, options.seed, *recording))
                         : std::make_unique<HeadlessPlatform>(options.keys, options.seed);
 #else
-  (void)gif;  // the browser build's runner records nothing
+  (void)gif;  // the runners of the browser and of Windows record nothing
   const auto made = std::make_unique<HeadlessPlatform>(options.keys, options.seed);
 #endif
   HeadlessPlatform& platform = *made;
@@ -58,7 +58,7 @@ HeadlessRun run_headless(const Executable& executable, const HeadlessOptions& op
     status = status_limit;
   }
   if (watch) watch->finish();
-#if HEADLESS_PICTURES
+#if HEADLESS_GIF
   if (recording) recording->finish(services.screen());
 #endif
   return {status, services.screen()};

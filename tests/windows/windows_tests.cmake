@@ -86,3 +86,9 @@ if(FRACTALS_NATIVE_BUILD)
       "WINE_PREFIX_TEMPLATE=${wine_prefix};TONE_MEASURE=${FRACTALS_NATIVE_BUILD}/tests/tone_measure")
   endforeach()
 endif()
+
+# The runner's pictures, against the native runner's.
+if(FRACTALS_NATIVE_BUILD)
+  wine_test(windows.headless.pictures bash ${windows_tests}/pictures_test.sh
+            $<TARGET_FILE:headless> ${FRACTALS_NATIVE_BUILD}/bin/headless ${programs_table})
+endif()

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The Windows runner's PNG pictures, made through Windows' own imaging, are the native runner's
+# pixel for pixel: each program's pictured run (programs.tsv) in both forms, ImageMagick
+# decoding both. Asked for a GIF, the Windows runner says it has none and writes nothing.
+# usage: pictures_test.sh HEADLESS.EXE NATIVE_HEADLESS PROGRAMS_TABLE
+set -euo pipefail
+here=$(dirname "$(readlink -f "$0")")
+source "$here/wine.sh"
+windows_headless=$1 native_headless=$2 table=$3
+cd "$wine_work"
+
+failures=0 count=0
+while IFS=$'\t' read -r name _ seed keys _; do
+  for exe in "$name" "$name-2"; do
+    for run in windows native; do
+      status=0
+      if [ "$run" = windows ]; then
+        wine_run 60 "$windows_headless" "$exe" --seed "$seed" --keys "$keys" --png "$run.png" \
+          >/dev/null 2>&1 || status=$?
+      else
+        "$native_headless" "$exe" --seed "$seed" --keys "$keys" --png "$run.png" \
+          >/dev/null 2>&1 || status=$?
+      fi
+      # A pictured run may stop blocked in its last key wait, the cluster on the screen.
+      [ "$status" = 0 ] || [ "$status" = 3 ] || { echo "FAIL $run runner of $exe: status $status"; exit 1; }
+    done
+    count=$((count + 1))
+    size=$(identify -format '%wx%h' windows.png)
+    differ=$(compare -metric AE windows.png native.png null: 2>&1 || true)
+    if [ "$size" != 640x480 ] || [ "$differ" != 0 ]; then
+      echo "FAIL $exe --seed $seed: the Windows picture is $size, $differ pixels differ"
+      failures=$((failures + 1))
+    fi
+  done
+done < <(grep -v '^#' "$table")
+
+status=0
+wine_run 30 "$windows_headless" murvane --keys x --gif run.gif >/dev/null 2>err || status=$?
+[ "$status" = 2 ] && grep -q -- "--gif is not in this build" err && [ ! -e run.gif ] ||
+  { echo "FAIL --gif: status $status, $(cat err)"; failures=$((failures + 1)); }
+echo "$count pictures the native runner's, $failures faults"
+[ "$failures" = 0 ]
