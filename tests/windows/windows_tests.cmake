@@ -92,3 +92,8 @@ if(FRACTALS_NATIVE_BUILD)
   wine_test(windows.headless.pictures bash ${windows_tests}/pictures_test.sh
             $<TARGET_FILE:headless> ${FRACTALS_NATIVE_BUILD}/bin/headless ${programs_table})
 endif()
+
+# What a Windows user downloads: the installer, installed and uninstalled, and the zip.
+wine_test(windows.installer.install_start_uninstall
+          bash ${windows_tests}/installer_test.sh ${installer} ${zip} ${PROJECT_VERSION}
+          ${FRACTAL_EXECUTABLES})
