@@ -80,6 +80,7 @@ void Win32Platform::open_window(const WindowIdentity& identity) {
       identity.window_class.empty() ? identity.title : identity.window_class;
   WNDCLASSEXA window_class{};
   window_class.cbSize = sizeof window_class;
+  window_class.style = CS_OWNDC;  // one device context for the window's life, kept in dc_
   window_class.lpfnWndProc = window_procedure;
   window_class.hInstance = instance;
   window_class.hCursor = LoadCursorA(nullptr, IDC_ARROW);
@@ -97,6 +98,7 @@ void Win32Platform::open_window(const WindowIdentity& identity) {
       place.y - around.top, place.width + around.left + around.right,
       place.height + around.top + around.bottom, nullptr, nullptr, instance, this);
   if (!window_) throw std::runtime_error("cannot open a window: it was refused");
+  dc_ = GetDC(window_);
   RECT inside{};
   GetClientRect(window_, &inside);
   layout_ = layout_in(inside.right, inside.bottom);
@@ -277,8 +279,11 @@ void Win32Platform::wait_once(std::optional<Clock::time_point> deadline) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - now());
     timeout_ms = static_cast<DWORD>(std::max<std::chrono::milliseconds::rep>(0, left.count()));
   }
-  MsgWaitForMultipleObjectsEx(0, nullptr, timeout_ms, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-  take_messages();
+  // A wait that timed out brought no message: asking for them would cost a call for nothing.
+  if (MsgWaitForMultipleObjectsEx(0, nullptr, timeout_ms, QS_ALLINPUT, MWMO_INPUTAVAILABLE) !=
+      WAIT_TIMEOUT) {
+    take_messages();
+  }
   if (dirty_ && now() - last_present_ >= refresh) present();
 }
 
@@ -288,9 +293,10 @@ void Win32Platform::await_key_down() {
   take_typed_keys();  // the character of the key that went down follows it
 }
 
+// Each wait takes the messages that came as they come: none are left queued at the deadline.
 void Win32Platform::wait_until(Clock::time_point deadline) {
   while (now() < deadline) wait_once(deadline);
-  take_typed_keys();
+  last_pump_ = now();
 }
 
 // Shows the rows of the screen that changed since they were last shown.
@@ -305,9 +311,7 @@ void Win32Platform::present() {
   const auto [first, last] = *rows;
   std::memcpy(shown_.data() + first * screen_width, screen_->pixels().data() + first * screen_width,
               (last - first + 1) * screen_width);
-  const HDC dc = GetDC(window_);
-  draw_rows(dc, first, last);
-  ReleaseDC(window_, dc);
+  draw_rows(dc_, first, last);
 }
 
 void Win32Platform::changed(const Screen& screen) {

@@ -48,6 +48,7 @@ class Win32Platform : public Platform {
   Borders borders() const;
 
   HWND window_ = nullptr;
+  HDC dc_ = nullptr;
   HICON icon_ = nullptr;
   WaveOut wave_;
   LARGE_INTEGER ticks_per_second_{};
