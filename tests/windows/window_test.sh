@@ -3,8 +3,9 @@
 # ($WINDOW_MANAGER): its window opens at scale 2 showing the title screen that the runner draws,
 # under the window manager the window is resized and shows the title at the largest whole scale,
 # centred, at each size; a key ends the title and the growth draws, which Alt+Enter puts full
-# screen and back (murvane's and telvask's, which last); Alt+F4 ends it within a second with status 0, and once
-# wine's server is ended no process of the test's wine is left.
+# screen and back (murvane's and telvask's, which last); Alt+F4 ends it within a second with
+# status 0 (bare murvane, with no sound device, ends on its stop key instead, its silent bell's
+# 0.2 s passing first); once wine's server is ended no process of the test's wine is left.
 # usage: window_test.sh WINDOWS_BIN EXECUTABLE HEADLESS   (HEADLESS draws the title for it)
 here=$(dirname "$(readlink -f "$0")")
 source "$here/../window/display.sh"
@@ -107,12 +108,24 @@ if [ -n "${WINDOW_MANAGER:-}" ] && [[ $exe = murvane* || $exe = telvask* ]]; the
 fi
 
 running || fail "$exe ended before it was closed"
-closed_at=$(now_ms)
-press "$window" alt+F4
-await_exit "$program_pid" 1 "$closed_at"
-[ "$exit_status" = 0 ] || fail "closed, $exe ended with status $exit_status, not 0 within a second"
+if [ -z "${WINDOW_MANAGER:-}" ] && [ "$exe" = murvane ]; then
+  # Ended by its stop key instead, with no sound device (wine's ALSA finds no card): the bell's
+  # 0.2 s still pass, silently, before it ends.
+  stopped_at=$(now_ms)
+  press "$window" y
+  await_exit "$program_pid" 5 "$stopped_at"
+  [ "$exit_status" = 0 ] || fail "stopped, $exe ended with status $exit_status"
+  [ "$exit_ms" -ge 200 ] || fail "$exe ended $exit_ms ms after its stop key: the bell took no time"
+  ended="stopped silently, ending after $exit_ms ms"
+else
+  closed_at=$(now_ms)
+  press "$window" alt+F4
+  await_exit "$program_pid" 1 "$closed_at"
+  [ "$exit_status" = 0 ] || fail "closed, $exe ended with status $exit_status, not 0 within a second"
+  ended="closed in $exit_ms ms"
+fi
 timeout 10 wineserver -k 2>/dev/null || true
 await 5 test -z "$(wine_processes)" ||
   fail "wine's processes were left: $(ps -o pid=,args= -p "$(wine_processes | paste -sd,)")"
 echo "$exe: title, growth$([ -n "${WINDOW_MANAGER:-}" ] && echo ", resizes")$([ -f "$work/full.png" ] &&
-  echo ", full screen"), closed in $exit_ms ms with status 0"
+  echo ", full screen"), $ended with status 0"
