@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A Windows window executable under wine, in a virtual display, bare or under a window manager
-# ($WINDOW_MANAGER): its window opens at scale 2 showing the title screen that the runner draws,
-# under the window manager the window is resized and shows the title at the largest whole scale,
-# centred, at each size; a key ends the title and the growth draws, which Alt+Enter puts full
+# ($WINDOW_MANAGER): its window, with its icon, opens at scale 2 showing the title screen that the
+# runner draws; under the window manager the window is resized and shows the title at the
+# largest whole scale, centred, at each size; a key ends the title and the growth draws, which Alt+Enter puts full
 # screen and back (murvane's and telvask's, which last); Alt+F4 ends it within a second with
 # status 0 (bare murvane, with no sound device, ends on its stop key instead, its silent bell's
 # 0.2 s passing first); once wine's server is ended no process of the test's wine is left.
@@ -35,6 +35,8 @@ convert "$work/title1.png" -scale 200% "$work/title.png"
 
 start_program timeout 45 wine "$windows_bin/$exe.exe"
 window=$(window_of "$exe") || fail "no window titled $exe"
+# Its program's icon, 64 pixels, which wine hands to the desktop.
+xprop -id "$window" _NET_WM_ICON | grep -q "Icon (64 x 64)" || fail "the window of $exe has no icon"
 # Where the window's inside lies in what the display shows of it: on a bare display wine draws
 # the frame itself, around the first window's 1280 x 960 inside (its borders alike but the top).
 read -r outer_w outer_h < <(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 }

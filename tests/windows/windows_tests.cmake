@@ -97,3 +97,9 @@ endif()
 wine_test(windows.installer.install_start_uninstall
           bash ${windows_tests}/installer_test.sh ${installer} ${zip} ${PROJECT_VERSION}
           ${FRACTAL_EXECUTABLES})
+
+# The executables' resources: version and icon.
+add_test(NAME windows.resources
+         COMMAND bash ${windows_tests}/resources_test.sh ${CMAKE_RC_COMPILER} ${CMAKE_BINARY_DIR}/bin
+                 ${PROJECT_VERSION} ${FRACTAL_EXECUTABLES})
+set_tests_properties(windows.resources PROPERTIES LABELS windows)
