@@ -6,10 +6,13 @@
 # usage: wine_figures.sh WINDOWS_BUILD   (its wine prefix made, as by its tests)
 export TEST_LIMIT=${TEST_LIMIT:-600}
 here=$(dirname "$(readlink -f "$0")")
+# shellcheck source=../tests/window/display.sh
 source "$here/../tests/window/display.sh"
+# shellcheck source=report.sh
 source "$here/report.sh"
 export WINE_PREFIX_TEMPLATE="$1/wine-prefix"
 bash "$here/../tests/windows/make_wine_prefix.sh" "$WINE_PREFIX_TEMPLATE" >/dev/null
+# shellcheck source=../tests/windows/wine.sh
 WINE_OWN_TRAP=1 source "$here/../tests/windows/wine.sh"
 trap 'wine_cleanup; cleanup' EXIT
 murvane="$1/bin/murvane.exe"

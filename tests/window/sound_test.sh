@@ -4,6 +4,7 @@
 # usage: sound_test.sh BIN_DIR EXECUTABLE TUNE_HZ   (with $TONE_MEASURE set)
 # shellcheck source=display.sh
 source "$(dirname "$0")/display.sh"
+# shellcheck source=tune_and_bell.sh
 source "$(dirname "$0")/tune_and_bell.sh"
 bin=$1 exe=$2 tune_hz=$3
 

@@ -1,8 +1,10 @@
+# shellcheck shell=bash
 # Checks the sound a program played into $audio (with display.sh's helpers): its title tune,
 # at $1 Hz for 73 ms, then the 800 Hz bell of 0.2 s, as $TONE_MEASURE measures them.
 # usage: check_tune_and_bell TUNE_HZ
 check_tune_and_bell() {
   local tune_hz=$1 length hz
+  # shellcheck disable=SC2154  # display.sh's, sourced before
   "$TONE_MEASURE" "$audio" "$audio_rate" >"$work/tones"
   cat "$work/tones"
   [ "$(wc -l <"$work/tones")" = 2 ] || fail "expected the tune and the bell"

@@ -6,7 +6,9 @@
 # nor the registry key. The zip holds the same executables.
 # usage: installer_test.sh INSTALLER.EXE ZIP VERSION EXECUTABLES...
 here=$(dirname "$(readlink -f "$0")")
+# shellcheck source=../window/display.sh
 source "$here/../window/display.sh"
+# shellcheck source=wine.sh
 WINE_OWN_TRAP=1 source "$here/wine.sh"
 trap 'wine_cleanup; cleanup' EXIT
 installer=$1 zip=$2 version=$3

@@ -3,6 +3,7 @@
 # usage: key_codes_test.sh WINDOW_KEYS.EXE CLOSE_WINDOW
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
+# shellcheck source=wine.sh
 source "$here/wine.sh"
 printer="$wine_work/window_keys"
 printf '#!/usr/bin/env bash\nexec wine %q "$@"\n' "$1" >"$printer"

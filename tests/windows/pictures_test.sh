@@ -5,6 +5,7 @@
 # usage: pictures_test.sh HEADLESS.EXE NATIVE_HEADLESS PROGRAMS_TABLE
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
+# shellcheck source=wine.sh
 source "$here/wine.sh"
 windows_headless=$1 native_headless=$2 table=$3
 cd "$wine_work"

@@ -4,6 +4,7 @@
 # usage: recorded_traces_test.sh HEADLESS.EXE EXECUTABLE
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
+# shellcheck source=wine.sh
 source "$here/wine.sh"
 runner="$wine_work/headless"
 printf '#!/usr/bin/env bash\nexec timeout 30 wine %q "$@"\n' "$1" >"$runner"

@@ -4,8 +4,11 @@
 # title tune, then the bell at the end.
 # usage: sound_test.sh WINDOWS_BIN EXECUTABLE TUNE_HZ   (with $TONE_MEASURE set)
 here=$(dirname "$(readlink -f "$0")")
+# shellcheck source=../window/display.sh
 source "$here/../window/display.sh"
+# shellcheck source=../window/tune_and_bell.sh
 source "$here/../window/tune_and_bell.sh"
+# shellcheck source=wine.sh
 WINE_OWN_TRAP=1 source "$here/wine.sh"
 trap 'wine_cleanup; cleanup' EXIT
 windows_bin=$1 exe=$2 tune_hz=$3

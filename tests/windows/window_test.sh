@@ -8,7 +8,9 @@
 # 0.2 s passing first); once wine's server is ended no process of the test's wine is left.
 # usage: window_test.sh WINDOWS_BIN EXECUTABLE HEADLESS   (HEADLESS draws the title for it)
 here=$(dirname "$(readlink -f "$0")")
+# shellcheck source=../window/display.sh
 source "$here/../window/display.sh"
+# shellcheck source=wine.sh
 WINE_OWN_TRAP=1 source "$here/wine.sh"
 trap 'wine_cleanup; cleanup' EXIT
 windows_bin=$1 exe=$2 headless=$3
@@ -17,7 +19,7 @@ windows_bin=$1 exe=$2 headless=$3
 # environment.
 wine_processes() {
   local p
-  for p in $(grep -lsz "^WINEPREFIX=$WINEPREFIX\$" /proc/[0-9]*/environ | cut -d/ -f3); do
+  grep -lsz "^WINEPREFIX=$WINEPREFIX\$" /proc/[0-9]*/environ | cut -d/ -f3 | while read -r p; do
     tr '\0' ' ' <"/proc/$p/cmdline" 2>/dev/null | grep -qi 'wine\|\.exe' && echo "$p"
   done
 }
@@ -93,9 +95,9 @@ await 10 inside_shows more_drawn 500 || fail "$exe did not grow after its title"
 # Alt going down ends a wait for a key, as any modifier alone does: full screen is seen while
 # the program grows, where a growth lasts long enough to see it (those of murvane and telvask).
 if [ -n "${WINDOW_MANAGER:-}" ] && [[ $exe = murvane* || $exe = telvask* ]]; then
-  identify -format '%w %h' "$screen" >"$work/windowed"
-  laid_out_as_before() { [ "$(identify -format '%w %h' "$1")" = "$(cat "$work/windowed")" ] &&
-    laid_out "$1" $(cat "$work/windowed"); }
+  read -r windowed_w windowed_h < <(identify -format '%w %h' "$screen")
+  laid_out_as_before() { [ "$(identify -format '%w %h' "$1")" = "$windowed_w $windowed_h" ] &&
+    laid_out "$1" "$windowed_w" "$windowed_h"; }
   press "$window" alt+Return
   framed=("$side" "$top") side=0 top=0  # full screen has no frame
   await 5 inside_shows laid_out 1600 1200 ||
@@ -105,7 +107,7 @@ if [ -n "${WINDOW_MANAGER:-}" ] && [[ $exe = murvane* || $exe = telvask* ]]; the
   side=${framed[0]} top=${framed[1]}
   press "$window" alt+Return
   await 5 inside_shows laid_out_as_before ||
-    fail "Alt+Enter again did not give back the window of $(cat "$work/windowed")" \
+    fail "Alt+Enter again did not give back the window of $windowed_w x $windowed_h" \
       "($(identify -format '%wx%h' "$screen"))"
 fi
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Runs Windows executables under wine, tidily. Source it. The test gets a prefix of its own, a
 # copy of $WINE_PREFIX_TEMPLATE (the build's, made once): Windows' libraries and programs, which
 # nothing writes, as hard links, and every other file (the registry, the settings) as a copy of
