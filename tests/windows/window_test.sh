@@ -13,49 +13,21 @@ source "$here/../window/display.sh"
 # shellcheck source=wine.sh
 WINE_OWN_TRAP=1 source "$here/wine.sh"
 trap 'wine_cleanup; cleanup' EXIT
+# shellcheck source=wine_window.sh
+source "$here/wine_window.sh"
 windows_bin=$1 exe=$2 headless=$3
 
-# Wine's processes (its server, its services and the programs), found by the prefix in their
-# environment.
-wine_processes() {
-  local p
-  grep -lsz "^WINEPREFIX=$WINEPREFIX\$" /proc/[0-9]*/environ | cut -d/ -f3 | while read -r p; do
-    tr '\0' ' ' <"/proc/$p/cmdline" 2>/dev/null | grep -qi 'wine\|\.exe' && echo "$p"
-  done
-}
-
-start_display 1600x1200
-# With no window manager to tell wine that a window was withdrawn, wine waits two seconds for it
-# as the process ends; on a bare display its windows are its own to manage.
-[ -n "${WINDOW_MANAGER:-}" ] ||
-  wine_run 30 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+start_wine_display
 
 status=0
 "$headless" "$exe" --keys "" --png "$work/title1.png" >/dev/null 2>&1 || status=$?
 [ "$status" = 3 ] || fail "the runner did not draw $exe's title (status $status)"
 convert "$work/title1.png" -scale 200% "$work/title.png"
 
-start_program timeout 45 wine "$windows_bin/$exe.exe"
-window=$(window_of "$exe") || fail "no window titled $exe"
+start_wine_window "$windows_bin/$exe.exe" "$exe"
 # Its program's icon, 64 pixels, which wine hands to the desktop.
-xprop -id "$window" _NET_WM_ICON | grep -q "Icon (64 x 64)" || fail "the window of $exe has no icon"
-# Where the window's inside lies in what the display shows of it: on a bare display wine draws
-# the frame itself, around the first window's 1280 x 960 inside (its borders alike but the top).
-read -r outer_w outer_h < <(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 }
-  END { print w, h }')
-side=$(((outer_w - 1280) / 2)) top=$((outer_h - 960 - (outer_w - 1280) / 2))
-[ "$side" -ge 0 ] && [ "$top" -ge 0 ] ||
-  fail "the first window of $exe is ${outer_w} x ${outer_h}: too small for the picture at scale 2"
-
-# Screenshots the window's inside into $screen and holds check $1 for it (given the words after).
-inside_shows() {
-  local check=$1 w h
-  shift
-  screenshot "$window" "$work/outer.png" 2>/dev/null || return 1
-  read -r w h < <(identify -format '%w %h' "$work/outer.png")
-  convert "$work/outer.png" -crop "$((w - 2 * side))x$((h - top - side))+$side+$top" +repage \
-    "$screen" && "$check" "$screen" "$@"
-}
+has_icon() { xprop -id "$window" _NET_WM_ICON | grep -q "Icon (64 x 64)"; }
+await 5 has_icon || fail "the window of $exe has no icon"
 await 15 inside_shows same_picture "$work/title.png" ||
   fail "the window of $exe did not show its title screen ($(identify -format '%wx%h' "$screen" \
     2>/dev/null), $(compare -metric AE "$screen" "$work/title.png" null: 2>&1) pixels differ)"
@@ -64,7 +36,7 @@ await 15 inside_shows same_picture "$work/title.png" ||
 # centred, black around it.
 title_laid_out() {
   local w h scale
-  read -r w h < <(identify -format '%w %h' "$1")
+  read -r w h < <(identify -format '%w %h\n' "$1")
   scale=$((w / 640 < h / 480 ? w / 640 : h / 480))
   [ "$scale" -ge 1 ] || return 1
   convert "$work/title1.png" -scale "$((scale * 100))%" -background black \
@@ -72,18 +44,14 @@ title_laid_out() {
   same_picture "$1" "$work/laid_out.png"
 }
 if [ -n "${WINDOW_MANAGER:-}" ]; then
-  # Wine takes the size the window manager gives as the window's, its frame included, so the
-  # inside comes out a little smaller than asked: near it is what counts.
-  near_and_laid_out() {
-    local w h
-    read -r w h < <(identify -format '%w %h' "$1")
-    [ $((w - $2)) -le 0 ] && [ $((w - $2)) -ge -40 ] && [ $((h - $3)) -le 0 ] &&
-      [ $((h - $3)) -ge -40 ] && title_laid_out "$1"
+  # The size asked for, and the title laid out in it.
+  sized_and_laid_out() {
+    [ "$(identify -format '%wx%h' "$1")" = "$2x$3" ] && title_laid_out "$1"
   }
   for size in 1400x1000 700x500; do
     timeout 10 xdotool windowsize --sync "$window" "${size%x*}" "${size#*x}" ||
       fail "the window manager did not resize $exe to $size"
-    await 5 inside_shows near_and_laid_out "${size%x*}" "${size#*x}" ||
+    await 5 inside_shows sized_and_laid_out "${size%x*}" "${size#*x}" ||
       fail "resized to $size, $exe did not show its title laid out ($(identify -format '%wx%h' \
         "$screen"))"
   done
@@ -95,8 +63,8 @@ await 10 inside_shows more_drawn 500 || fail "$exe did not grow after its title"
 # Alt going down ends a wait for a key, as any modifier alone does: full screen is seen while
 # the program grows, where a growth lasts long enough to see it (those of murvane and telvask).
 if [ -n "${WINDOW_MANAGER:-}" ] && [[ $exe = murvane* || $exe = telvask* ]]; then
-  read -r windowed_w windowed_h < <(identify -format '%w %h' "$screen")
-  laid_out_as_before() { [ "$(identify -format '%w %h' "$1")" = "$windowed_w $windowed_h" ] &&
+  read -r windowed_w windowed_h < <(identify -format '%w %h\n' "$screen")
+  laid_out_as_before() { [ "$(identify -format '%w %h\n' "$1")" = "$windowed_w $windowed_h" ] &&
     laid_out "$1" "$windowed_w" "$windowed_h"; }
   press "$window" alt+Return
   framed=("$side" "$top") side=0 top=0  # full screen has no frame

@@ -103,3 +103,19 @@ add_test(NAME windows.resources
          COMMAND bash ${windows_tests}/resources_test.sh ${CMAKE_RC_COMPILER} ${CMAKE_BINARY_DIR}/bin
                  ${PROJECT_VERSION} ${FRACTAL_EXECUTABLES})
 set_tests_properties(windows.resources PROPERTIES LABELS windows)
+
+# A run-time error's report in the window, bare and under openbox.
+if(FRACTALS_NATIVE_BUILD)
+  foreach(where bare openbox)
+    set(name windows.window.growth.error_report_discards_keys)
+    set(environment "")
+    if(where STREQUAL "openbox")
+      set(name windows.window.openbox.growth.error_report_discards_keys)
+      set(environment WINDOW_MANAGER=openbox)
+    endif()
+    wine_test(${name} bash ${windows_tests}/error_report_test.sh ${CMAKE_BINARY_DIR}/bin
+              ${FRACTALS_NATIVE_BUILD}/bin/headless)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 60
+                         ENVIRONMENT "WINE_PREFIX_TEMPLATE=${wine_prefix};${environment}")
+  endforeach()
+endif()
