@@ -66,15 +66,16 @@ if [ -n "${WINDOW_MANAGER:-}" ] && [[ $exe = murvane* || $exe = telvask* ]]; the
   read -r windowed_w windowed_h < <(identify -format '%w %h\n' "$screen")
   laid_out_as_before() { [ "$(identify -format '%w %h\n' "$1")" = "$windowed_w $windowed_h" ] &&
     laid_out "$1" "$windowed_w" "$windowed_h"; }
+  # A window manager on a busy machine may take some seconds to put a window full screen.
   press "$window" alt+Return
   framed=("$side" "$top") side=0 top=0  # full screen has no frame
-  await 5 inside_shows laid_out 1600 1200 ||
+  await 10 inside_shows laid_out 1600 1200 ||
     fail "Alt+Enter did not show $exe full screen ($(identify -format '%wx%h' "$screen"))"
   cp "$screen" "$work/full.png"
   await 5 inside_shows differs "$work/full.png" || fail "$exe stopped growing at Alt+Enter"
   side=${framed[0]} top=${framed[1]}
   press "$window" alt+Return
-  await 5 inside_shows laid_out_as_before ||
+  await 10 inside_shows laid_out_as_before ||
     fail "Alt+Enter again did not give back the window of $windowed_w x $windowed_h" \
       "($(identify -format '%wx%h' "$screen"))"
 fi
