@@ -7,6 +7,10 @@ prefix=$1
 [ -f "$prefix/system.reg" ] && exit 0
 work=$(mktemp -d)
 export WINEPREFIX="$work/prefix" HOME="$work/home" WINEDEBUG=-all
+# Made on no display, so that nothing can ask (wine's offer to fetch its .NET and HTML engines,
+# which the programs don't use, is turned down by leaving them out).
+unset DISPLAY WAYLAND_DISPLAY
+export WINEDLLOVERRIDES="mscoree,mshtml="
 trap 'timeout 10 wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir "$HOME"
 # Wine's own processes (its server, its services) outlive wineboot: their output goes nowhere.

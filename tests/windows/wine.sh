@@ -11,6 +11,8 @@ set -euo pipefail
 [ -d "${WINE_PREFIX_TEMPLATE:-}/drive_c" ] || { echo "FAIL: no wine prefix in \$WINE_PREFIX_TEMPLATE" >&2; exit 1; }
 wine_work=$(mktemp -d)
 export WINEPREFIX="$wine_work/prefix" HOME="$wine_work/home" WINEDEBUG=-all
+# Wine reaches only the test's own display, if it starts one, never the user's.
+unset DISPLAY WAYLAND_DISPLAY
 mkdir "$HOME"
 cp -al "$WINE_PREFIX_TEMPLATE" "$WINEPREFIX"
 find "$WINEPREFIX" -type f ! -iregex '.*\.\(dll\|exe\|drv\|sys\|acm\|ocx\|cpl\|tlb\|ax\|ds\|nls\|ttf\|fon\|com\|mui\)' \
