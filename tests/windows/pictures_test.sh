@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The Windows runner's PNG pictures, made through Windows' own imaging, are the native runner's
 # pixel for pixel: each program's pictured run (programs.tsv) in both forms, ImageMagick
-# decoding both. Asked for a GIF, the Windows runner says it has none and writes nothing.
+# decoding both; its figures (--stats, the CSV and the summary on standard output) and its
+# standard error are the native runner's byte for byte. Asked for a GIF, the Windows runner
+# says it has none and writes nothing.
 # usage: pictures_test.sh HEADLESS.EXE NATIVE_HEADLESS PROGRAMS_TABLE
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
@@ -15,17 +17,21 @@ while IFS=$'\t' read -r name _ seed keys _; do
   for exe in "$name" "$name-2"; do
     for run in windows native; do
       status=0
-      if [ "$run" = windows ]; then
-        wine_run 60 "$windows_headless" "$exe" --seed "$seed" --keys "$keys" --png "$run.png" \
-          >/dev/null 2>&1 || status=$?
-      else
-        "$native_headless" "$exe" --seed "$seed" --keys "$keys" --png "$run.png" \
-          >/dev/null 2>&1 || status=$?
-      fi
+      runner=("$native_headless")
+      [ "$run" = native ] || runner=(wine_run 60 "$windows_headless")
+      "${runner[@]}" "$exe" --seed "$seed" --keys "$keys" --png "$run.png" --stats "$run.csv" \
+        >/dev/null 2>"$run.err" || status=$?
       # A pictured run may stop blocked in its last key wait, the cluster on the screen.
       [ "$status" = 0 ] || [ "$status" = 3 ] || { echo "FAIL $run runner of $exe: status $status"; exit 1; }
+      "${runner[@]}" "$exe" --seed "$seed" --keys "$keys" --stats - >"$run.summary" 2>/dev/null ||
+        true
     done
     count=$((count + 1))
+    [ -s native.csv ] && [ -s native.summary ] || { echo "FAIL $exe: no figures to compare"; exit 1; }
+    for output in csv err summary; do
+      cmp -s "windows.$output" "native.$output" ||
+        { echo "FAIL $exe --seed $seed: the Windows runner's $output differs"; failures=$((failures + 1)); }
+    done
     size=$(identify -format '%wx%h' windows.png)
     differ=$(compare -metric AE windows.png native.png null: 2>&1 || true)
     if [ "$size" != 640x480 ] || [ "$differ" != 0 ]; then
@@ -39,5 +45,5 @@ status=0
 wine_run 30 "$windows_headless" murvane --keys x --gif run.gif >/dev/null 2>err || status=$?
 [ "$status" = 2 ] && grep -q -- "--gif is not in this build" err && [ ! -e run.gif ] ||
   { echo "FAIL --gif: status $status, $(cat err)"; failures=$((failures + 1)); }
-echo "$count pictures the native runner's, $failures faults"
+echo "$count runs' pictures, figures and standard error the native runner's, $failures faults"
 [ "$failures" = 0 ]

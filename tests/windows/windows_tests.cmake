@@ -87,9 +87,9 @@ if(FRACTALS_NATIVE_BUILD)
   endforeach()
 endif()
 
-# The runner's pictures, against the native runner's.
+# The runner's pictures and figures, against the native runner's.
 if(FRACTALS_NATIVE_BUILD)
-  wine_test(windows.headless.pictures bash ${windows_tests}/pictures_test.sh
+  wine_test(windows.headless.pictures_and_figures bash ${windows_tests}/pictures_test.sh
             $<TARGET_FILE:headless> ${FRACTALS_NATIVE_BUILD}/bin/headless ${programs_table})
 endif()
 
