@@ -70,14 +70,15 @@ if [ -n "${WINDOW_MANAGER:-}" ] && [[ $exe = murvane* || $exe = telvask* ]]; the
   press "$window" alt+Return
   framed=("$side" "$top") side=0 top=0  # full screen has no frame
   await 10 inside_shows laid_out 1600 1200 ||
-    fail "Alt+Enter did not show $exe full screen ($(identify -format '%wx%h' "$screen"))"
+    fail "Alt+Enter did not show $exe full screen ($(identify -format '%wx%h' "$screen");" \
+      "$(xprop -id "$window" _NET_WM_STATE))"
   cp "$screen" "$work/full.png"
   await 5 inside_shows differs "$work/full.png" || fail "$exe stopped growing at Alt+Enter"
   side=${framed[0]} top=${framed[1]}
   press "$window" alt+Return
   await 10 inside_shows laid_out_as_before ||
     fail "Alt+Enter again did not give back the window of $windowed_w x $windowed_h" \
-      "($(identify -format '%wx%h' "$screen"))"
+      "($(identify -format '%wx%h' "$screen"); $(xprop -id "$window" _NET_WM_STATE))"
 fi
 
 running || fail "$exe ended before it was closed"
