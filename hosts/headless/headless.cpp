@@ -8,6 +8,10 @@
 #include <optional>
 #include <stdexcept>
 #include <vector>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include "headless_options.h"
 #include "headless_run.h"
@@ -15,8 +19,10 @@
 #include "hosts/analysis/stats_report.h"
 #include "hosts/catalog/catalog.h"
 #include "output_check.h"
-#if HEADLESS_PICTURES
+#if HEADLESS_GIF
 #include "gif_file.h"
+#endif
+#if HEADLESS_PNG
 #include "png_file.h"
 #endif
 
@@ -74,13 +80,18 @@ bool write_stats(const HeadlessOptions& options, const GrowthWatch& watch) {
     write_stats_summary(std::cout, options.name, watch.figures());
     return static_cast<bool>(std::cout.flush());
   }
-  std::ofstream out(*options.stats);
+  std::ofstream out(*options.stats, std::ios::binary);
   write_stats_csv(out, watch.figures());
   return static_cast<bool>(out.flush());
 }
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  // Lines end in LF alone on every system, as the traces and figures were recorded.
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+#endif
   HeadlessOptions options;
   try {
     options = parse_headless_options(std::vector<std::string>(argv + 1, argv + argc));
@@ -97,7 +108,7 @@ int main(int argc, char** argv) {
     std::cout << RUNNER_NAME << " (fractals) " << FRACTALS_VERSION << '\n';
     return status_ended;
   }
-#if !HEADLESS_PICTURES
+#if !HEADLESS_PNG
   if (options.png || options.gif) {
     return fail("--png and --gif are not in this build (the browser build's runner)");
   }
@@ -115,7 +126,7 @@ int main(int argc, char** argv) {
   if (options.trace == "-") {
     trace = &std::cout;
   } else if (options.trace) {
-    trace_file.open(*options.trace);
+    trace_file.open(*options.trace, std::ios::binary);
     if (!trace_file) return fail("cannot write " + *options.trace);
     trace = &trace_file;
   }
@@ -123,7 +134,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<GrowthWatch> watch;
   if (options.stats) watch = watch_for(executable->program_name);
 
-#if HEADLESS_PICTURES
+#if HEADLESS_GIF
   std::optional<GifFile> gif;
   if (options.gif) {
     try {
@@ -140,10 +151,12 @@ int main(int argc, char** argv) {
   const HeadlessRun run = run_headless(*executable, options, trace, nullptr, watch.get());
 #endif
   if (trace && !trace->flush()) return fail_writing("cannot write the trace", options);
-#if HEADLESS_PICTURES
+#if HEADLESS_PNG
   if (options.png && !write_png(run.screen, *options.png)) {
     return fail_writing("cannot write " + *options.png, options);
   }
+#endif
+#if HEADLESS_GIF
   if (gif && !gif->close()) return fail_writing("cannot write " + *options.gif, options);
 #endif
   if (watch && !write_stats(options, *watch)) {

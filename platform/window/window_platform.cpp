@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "library_noise.h"
-#include "picture_layout.h"
 #include "platform/clock_seed.h"
+#include "platform/picture_layout.h"
 #include "platform/program_end.h"
 #include "platform/square_wave.h"
 #include "sdl_keys.h"
