@@ -54,5 +54,5 @@ Key key_of_character(WPARAM character) {
 }
 
 bool toggles_full_screen(WPARAM virtual_key, bool alt_down) {
-  return virtual_key == VK_RETURN && alt_down;
+  return (virtual_key == VK_RETURN && alt_down) || virtual_key == VK_F11;  // F11: the desktop's own
 }

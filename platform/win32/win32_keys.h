@@ -13,6 +13,6 @@ Key key_of_virtual_key(WPARAM virtual_key, LPARAM flags, bool control_down);
 // control characters that WM_CHAR repeats for Enter, Tab and Ctrl+letter come as keys).
 Key key_of_character(WPARAM character);
 
-// Whether the key going down is Alt+Enter, which switches the window to full screen and back and
-// is no key of the programs.
+// Whether the key going down is Alt+Enter or F11, which switch the window to full screen and back
+// and are no keys of the programs.
 bool toggles_full_screen(WPARAM virtual_key, bool alt_down);

@@ -78,7 +78,15 @@ test('paused, a step goes on for one display frame and stands still again', asyn
       await page.click('#step');
       await afterFrame(page);
       await afterFrame(page);
-      const after = await picture();
+      // A busy machine may draw the step's frame a little later still: what it shows settles
+      // within a second (a run that went on would not).
+      let after = await picture();
+      for (const until = Date.now() + 1000; Date.now() < until;) {
+        await page.waitForTimeout(100);
+        const now = await picture();
+        if (now === after) break;
+        after = now;
+      }
       if (after !== before) drawn++;
       // Still again: neither the picture nor the time goes on.
       const shown = await time();

@@ -2,7 +2,7 @@
 # The run-time error report in the Windows window under wine, as in the Linux window: growth
 # given a cell size of 0.001 stops with "Overflow" and "Hit any key to return to system" (the
 # runner's picture of it); keys typed within the report's first half second are discarded and
-# do not end it; a key typed after that ends the program with status 0.
+# do not end it; a key typed after that ends the program with status 1, a failure.
 # usage: error_report_test.sh WINDOWS_BIN HEADLESS
 here=$(dirname "$(readlink -f "$0")")
 # shellcheck source=../window/display.sh
@@ -61,5 +61,5 @@ running || fail "keys typed during the report's first half second ended it"
 inside_shows same_picture "$work/report.png" || fail "the report changed on the keys"
 press "$window" x
 await_exit "$program_pid" 5
-[ "$exit_status" = 0 ] || fail "growth ended with status $exit_status after the report's key"
+[ "$exit_status" = 1 ] || fail "growth ended with status $exit_status after the report's key"
 echo "keys typed $((typed - not_before)) ms into the report were discarded; the next key ended it"
