@@ -1,8 +1,9 @@
-// What the browser tests share: the site served by the project's own serve step, Debian's
-// Chromium driven by Playwright, and the native headless runner's pictures to hold the page's
+// What the browser tests share: the site served by the project's own serve step, the browser
+// that engines.js picks (Debian's Chromium driven by Playwright, Firefox or WebKit), and the native headless runner's pictures to hold the page's
 // canvas to. The tests' CMake gives FRACTALS_SITE, FRACTALS_SERVE and FRACTALS_HEADLESS.
 'use strict';
 const { chromium } = require('playwright-core');
+const { engine, lacks, launch } = require('./engines');
 const { spawn, execFileSync, spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
@@ -36,14 +37,20 @@ function launchChromium() {
   });
 }
 
-// Runs `body(browser, url)` with the site served and Chromium started, and stops both.
+// Starts the engine's browser.
+function launchBrowser() {
+  return launch(launchChromium);
+}
+
+// Runs `body(browser, url)` with the site served and the browser started, and stops both.
 async function withSite(body) {
   const served = await serveSite();
-  const browser = await launchChromium();
+  let browser = null;
   try {
+    browser = await launchBrowser();
     await body(browser, served.url);
   } finally {
-    await browser.close();
+    if (browser) await browser.close();
     served.stop();
   }
 }
@@ -261,7 +268,9 @@ async function awaitScreen(page, png, what, ms = 15000) {
 }
 
 module.exports = {
-  phone, tablet, setHidden, hideInPage, serveSite, withSite, launchChromium, openProgram,
+  engine, lacks, phone, tablet, setHidden, hideInPage, serveSite, withSite, launchBrowser,
+  launchChromium,
+  openProgram,
   waitForGate, startByClick, awaitTitleWait, awaitGrowthOver, afterFrame, coreShare,
   headlessPicture, headlessTrace, loadPicture, differingPixels, awaitScreen,
 };

@@ -9,7 +9,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const {
-  serveSite, launchChromium, openProgram, waitForGate, startByClick, awaitTitleWait,
+  serveSite, launchBrowser, openProgram, waitForGate, startByClick, awaitTitleWait,
   headlessPicture,
   awaitScreen,
 } = require('./browser');
@@ -28,7 +28,7 @@ test('a reload offline runs a program; a new build replaces the kept one', async
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'fractals-site-'));
   fs.cpSync(site, dir, { recursive: true });
   const served = await serveSite(dir);
-  const browser = await launchChromium();
+  const browser = await launchBrowser();
   try {
     const page = await openProgram(browser, served.url, '');
     const context = page.context();

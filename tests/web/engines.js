@@ -1,0 +1,40 @@
+// The browser engine the page's tests run in, as FRACTALS_ENGINE names it: chromium (by
+// default, through Playwright), firefox or webkit (through an adapter that offers the part of
+// Playwright's page the tests use). A test declares what only some engines can do with
+// `test(name, { skip: lacks('cpu') }, ...)`: skipped, with the reason, where the engine lacks it.
+'use strict';
+
+const engine = process.env.FRACTALS_ENGINE || 'chromium';
+
+// What each engine cannot do here, with the reason a test that needs it is skipped.
+const lacking = {
+  chromium: {},
+  firefox: {
+    cpu: "the page's share of a core is Chromium's own count of its tasks' time",
+    clock: "the page's clock is held by Playwright's fake timers, which drive Chromium only",
+    emulation: "a phone's or tablet's screen is Chromium's device emulation",
+  },
+  webkit: {
+    cpu: "the page's share of a core is Chromium's own count of its tasks' time",
+    clock: "the page's clock is held by Playwright's fake timers, which drive Chromium only",
+    emulation: "a phone's or tablet's screen is Chromium's device emulation",
+    touch: "WebKitGTK's WebDriver sends no touches",
+    offline: "WebKitGTK's WebDriver cannot take the network away",
+  },
+};
+if (!lacking[engine]) throw new Error(`FRACTALS_ENGINE: no engine ${engine}`);
+
+// False where the engine has all of `needs`, else the reason it lacks the first it lacks.
+function lacks(...needs) {
+  const missing = needs.find((need) => lacking[engine][need]);
+  return missing ? `${engine}: ${lacking[engine][missing]}` : false;
+}
+
+// Starts the engine's browser: Playwright's, or the adapter's with newPage(device) and close().
+function launch(launchChromium) {
+  if (engine === 'firefox') return require('./firefox').launchFirefox();
+  if (engine === 'webkit') return require('./webkit').launchWebKit();
+  return launchChromium();
+}
+
+module.exports = { engine, lacks, launch };
