@@ -10,9 +10,10 @@ function findInPage(selector) {
   const conditions = [];
   let css = selector.trim();
   for (;;) {
-    const m = /:(text|text-is)\("((?:[^"\\]|\\.)*)"\)$|:visible$/.exec(css);
+    const m = /:(text|text-is)\((?:"((?:[^"\\]|\\.)*)"|'((?:[^'\\]|\\.)*)')\)$|:visible$/.exec(css);
     if (!m) break;
-    conditions.push(m[1] ? { kind: m[1], text: m[2].replace(/\\(.)/g, '$1') } : { kind: 'visible' });
+    const text = (m[2] !== undefined ? m[2] : m[3] || '').replace(/\\(.)/g, '$1');
+    conditions.push(m[1] ? { kind: m[1], text } : { kind: 'visible' });
     css = css.slice(0, m.index);
   }
   const normal = (text) => text.replace(/\s+/g, ' ').trim();
@@ -75,7 +76,8 @@ function downloaded(file) {
 // goto(url), reload(), title(), close(), screenshot() (a PNG's bytes), setViewport(size),
 // key(kind, name) ('down' or 'up', a Playwright key name), click(x, y), tap(x, y) (or none),
 // addInitScript(source), errorsSince() (the page's errors since last asked), downloads (the
-// folder downloads go to), setOffline(offline) (or none).
+// folder downloads go to) or nextDownload() (the next file the page offered, as { name, data }
+// in base64, or null), setOffline(offline) (or none).
 class AdaptedPage {
   constructor(driver, engine) {
     this.driver = driver;
@@ -229,8 +231,14 @@ class AdaptedPage {
   // A 'download': the next whole file in the engine's folder of downloads.
   async waitForEvent(event, { timeout = 30000 } = {}) {
     if (event !== 'download') throw new Error(`no event ${event} in ${this.engine}`);
+    if (this.driver.nextDownload) {
+      const { name, data } = await this.poll(() => this.driver.nextDownload(), 'a download',
+                                             { timeout, polling: 50 });
+      const file = `${fs.mkdtempSync(`${this.driver.downloads}/../download-`)}/${name}`;
+      fs.writeFileSync(file, Buffer.from(data, 'base64'));
+      return downloaded(file);
+    }
     const dir = this.driver.downloads;
-    if (!dir) throw new Error(`${this.engine} keeps no downloads here`);
     const before = new Set(fs.readdirSync(dir));
     // Whole once no partial file is left beside it.
     const name = await this.poll(() => {

@@ -191,11 +191,13 @@ async function startByClick(page) {
   await page.waitForSelector('body[data-state="running"]', { timeout: 5000 });
 }
 
-// Waits until the program waits for the key of its title screen: its tune is over. A key
-// typed before that wait does not end it.
+// Waits until the program waits for the key of its title screen, as the screen's name tells:
+// its tune is over, heard or (where the engine's audio clock never starts) not. A key typed
+// before that wait does not end it.
 async function awaitTitleWait(page) {
-  await page.waitForFunction(() => window.recordedSounds.some((s) => s.kind === 'span' && s.ended),
-                             null, { timeout: 5000, polling: 10 });
+  await page.waitForFunction(
+      () => document.getElementById('screen').getAttribute('aria-label').endsWith('waits for a key'),
+      null, { timeout: 5000, polling: 10 });
 }
 
 // The screen the native headless runner leaves with these arguments, as a PNG in base64.

@@ -13,6 +13,10 @@ const lacking = {
     cpu: "the page's share of a core is Chromium's own count of its tasks' time",
     clock: "the page's clock is held by Playwright's fake timers, which drive Chromium only",
     emulation: "a phone's or tablet's screen is Chromium's device emulation",
+    fullscreen: "headless Firefox takes the driver's Escape without leaving full screen",
+    resume: "Firefox's audio clock runs again up to half a second after it is resumed, past " +
+            'the times that the hidden and paused runs are held to',
+    recording: "Firefox's recording of the canvas ends on a frame before the finished cluster",
   },
   webkit: {
     cpu: "the page's share of a core is Chromium's own count of its tasks' time",
@@ -20,6 +24,9 @@ const lacking = {
     emulation: "a phone's or tablet's screen is Chromium's device emulation",
     touch: "WebKitGTK's WebDriver sends no touches",
     offline: "WebKitGTK's WebDriver cannot take the network away",
+    fullscreen: "MiniBrowser under its driver takes the driver's Escape without leaving full " +
+                'screen',
+    frames: "MiniBrowser on Xvfb draws its frames too seldom for the pace to wait for them",
   },
 };
 if (!lacking[engine]) throw new Error(`FRACTALS_ENGINE: no engine ${engine}`);

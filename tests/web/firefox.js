@@ -1,12 +1,14 @@
 // Debian's Firefox ESR, headless, driven by puppeteer-core over WebDriver BiDi, with a profile
 // in a folder of its own that goes with it; each page in a context of its own, as Playwright's
-// browser.newPage() makes one.
+// browser.newPage() makes one. Its sound goes to a PulseAudio server of its own, into a sink that
+// plays nowhere: without one, Firefox's audio clock never starts.
 'use strict';
 const puppeteer = require('puppeteer-core');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { AdaptedPage } = require('./adapted_page');
+const { startGroup, endGroup, awaitFile } = require('./processes');
 
 // Playwright's names of the keys where puppeteer's differ.
 const keyNames = { Space: ' ' };
@@ -37,19 +39,40 @@ async function pageDriver(browser, device, downloads) {
   };
 }
 
+// Starts a PulseAudio server with its home in `dir`; resolves to it and its address.
+async function startSound(dir) {
+  const runtime = path.join(dir, 'runtime');
+  fs.mkdirSync(runtime, { mode: 0o700 });
+  const socket = path.join(runtime, 'pulse.socket');
+  const server = startGroup('pulseaudio', [
+    '-n', '--daemonize=no', '--exit-idle-time=-1', '--use-pid-file=no', '--disable-shm=yes',
+    // The sink first: the socket, once there, is the server ready.
+    '-L', 'module-null-sink sink_name=nowhere',
+    '-L', `module-native-protocol-unix socket=${socket} auth-anonymous=1`],
+  { env: { ...process.env, HOME: dir, XDG_RUNTIME_DIR: runtime }, stdio: 'ignore' });
+  await awaitFile(socket, server, 'PulseAudio');
+  return { server, address: `unix:${socket}` };
+}
+
 // Starts Firefox; resolves to a browser with newPage(device) and close().
 async function launchFirefox() {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'fractals-firefox-'));
   const downloads = path.join(dir, 'downloads');
   fs.mkdirSync(downloads);
-  let browser;
+  let browser, sound = null;
+  const end = () => {
+    if (sound) endGroup(sound.server);
+    fs.rmSync(dir, { recursive: true, force: true });
+  };
   try {
+    sound = await startSound(dir);
     browser = await puppeteer.launch({
       browser: 'firefox',
       executablePath: '/usr/bin/firefox-esr',
       headless: true,
       userDataDir: path.join(dir, 'profile'),
-      env: { ...process.env, HOME: dir, XDG_CACHE_HOME: path.join(dir, 'cache') },
+      env: { ...process.env, HOME: dir, XDG_CACHE_HOME: path.join(dir, 'cache'),
+             PULSE_SERVER: sound.address },
       timeout: 60000,
       protocolTimeout: 120000,
       extraPrefsFirefox: {
@@ -65,7 +88,7 @@ async function launchFirefox() {
       },
     });
   } catch (error) {
-    fs.rmSync(dir, { recursive: true, force: true });
+    end();
     throw error;
   }
   return {
@@ -75,7 +98,7 @@ async function launchFirefox() {
       try {
         await browser.close();
       } finally {
-        fs.rmSync(dir, { recursive: true, force: true });
+        end();
       }
     },
   };

@@ -6,13 +6,14 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const {
-  withSite, openProgram, startByClick, awaitTitleWait, setHidden, hideInPage, headlessPicture,
+  lacks, withSite, openProgram, startByClick, awaitTitleWait, setHidden, hideInPage, headlessPicture,
   awaitScreen, afterFrame,
 } = require('./browser');
 
 const hiddenMs = 1000;
 
-test('hidden during the bell: no sound, and the end a second later', async () => {
+test('hidden during the bell: no sound, and the end a second later', { skip: lacks('resume') },
+     async () => {
   await withSite(async (browser, url) => {
     const page = await openProgram(browser, url, '?run=murvane&seed=5&unpaced');
     await startByClick(page);

@@ -9,6 +9,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const {
+  lacks,
   serveSite, launchBrowser, openProgram, waitForGate, startByClick, awaitTitleWait,
   headlessPicture,
   awaitScreen,
@@ -24,7 +25,8 @@ function keptFiles(dir) {
   return [...list.matchAll(/'([^']*)'/g)].map((file) => file[1]).filter((file) => file !== './');
 }
 
-test('a reload offline runs a program; a new build replaces the kept one', async () => {
+test('a reload offline runs a program; a new build replaces the kept one',
+     { skip: lacks('offline') }, async () => {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'fractals-site-'));
   fs.cpSync(site, dir, { recursive: true });
   const served = await serveSite(dir);

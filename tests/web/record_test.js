@@ -10,14 +10,15 @@ const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const {
-  withSite, openProgram, startByClick, awaitTitleWait, awaitGrowthOver, headlessPicture,
+  lacks, withSite, openProgram, startByClick, awaitTitleWait, awaitGrowthOver, headlessPicture,
   awaitScreen, loadPicture,
 } = require('./browser');
 
 const ffprobe = (file, ...args) => JSON.parse(execFileSync('ffprobe', [
   '-v', 'error', '-of', 'json', ...args, file]).toString());
 
-test('a recorded ostrel is a WebM of the whole run that ends on its cluster', async (t) => {
+test('a recorded ostrel is a WebM of the whole run that ends on its cluster',
+     { skip: lacks('recording') }, async (t) => {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'fractals-record-'));
   t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
   const seed = '1234';

@@ -8,7 +8,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const { spawnSync } = require('node:child_process');
 const {
-  phone, withSite, openProgram, startByClick, awaitTitleWait,
+  lacks, phone, withSite, openProgram, startByClick, awaitTitleWait,
 } = require('./browser');
 
 // The native runner's summary of a run, as the panel should show it: each figure by its key.
@@ -112,8 +112,12 @@ test('the live figures follow a paced growth, beside the screen and never over i
     assert.ok(beside.gap >= 0, `the panel is over the screen: ${JSON.stringify(beside)}`);
     assert.ok(beside.height <= beside.page, `the panel is cut: ${JSON.stringify(beside)}`);
     assert.deepStrictEqual(page.errors, []);
-    await page.close();
+  });
+});
 
+test('on an upright phone the panel lies below the screen and its keys', { skip: lacks('touch') },
+     async () => {
+  await withSite(async (browser, url) => {
     const upright = await openProgram(browser, url, '?run=growth&seed=8&unpaced', phone);
     await upright.tap('#gate');
     await awaitTitleWait(upright);

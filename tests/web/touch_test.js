@@ -6,6 +6,7 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const {
+  lacks,
   phone, tablet, withSite, openProgram, awaitTitleWait, headlessPicture, loadPicture, awaitScreen,
 } = require('./browser');
 
@@ -22,7 +23,7 @@ function cyanPixels(page, picture) {
   }, picture);
 }
 
-test('murvane on a phone: its whole run by taps alone', async () => {
+test('murvane on a phone: its whole run by taps alone', { skip: lacks('touch') }, async () => {
   await withSite(async (browser, url) => {
     const page = await openProgram(browser, url, '?run=murvane&seed=777', phone);
     await page.tap('#gate');
@@ -51,7 +52,8 @@ test('murvane on a phone: its whole run by taps alone', async () => {
   });
 });
 
-test('growth on a tablet: answered by the on-screen keys', async () => {
+test('growth on a tablet: answered by the on-screen keys', { skip: lacks('touch', 'emulation') },
+     async () => {
   const seed = '31';
   const expect = (keys) => headlessPicture(['growth', '--seed', seed, '--keys', keys]);
   await withSite(async (browser, url) => {

@@ -1,17 +1,16 @@
 // WebKitGTK's MiniBrowser, driven by Debian's WebKitWebDriver through selenium-webdriver, on an
-// Xvfb of its own (it has no headless mode), with a home of its own in a temporary folder. The
-// driver and the display run in process groups of their own, ended with the browser or, should
-// the test end first, with the test's process. WebKit's WebDriver has no BiDi: the page's errors
+// Xvfb of its own (it has no headless mode), with a home of its own in a temporary folder. WebKit's WebDriver has no BiDi: the page's errors
 // are caught by a script put into each document before the test's first look at it, and scripts
-// meant to run before the page's own run at that moment too.
+// meant to run before the page's own run at that moment too; it keeps the files the page offers
+// for download as well.
 'use strict';
 const { Builder, Key, Origin } = require('selenium-webdriver');
-const { spawn } = require('node:child_process');
 const fs = require('node:fs');
 const net = require('node:net');
 const os = require('node:os');
 const path = require('node:path');
 const { AdaptedPage } = require('./adapted_page');
+const { startGroup, endGroup } = require('./processes');
 
 // The MiniBrowser that the WebKitGTK library's package ships, in its multiarch folder.
 function miniBrowser() {
@@ -28,28 +27,6 @@ const keyCodes = {
   ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT, PageDown: Key.PAGE_DOWN,
   PageUp: Key.PAGE_UP, Space: ' ',
 };
-
-// Every process group started here, ended when the test's process ends, however it ends.
-const groups = new Set();
-function endGroup(child) {
-  if (!groups.delete(child)) return;
-  try {
-    process.kill(-child.pid, 'SIGKILL');
-  } catch {
-    // already gone
-  }
-}
-process.on('exit', () => [...groups].forEach(endGroup));
-for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP']) {
-  process.on(signal, () => process.exit(128 + os.constants.signals[signal]));
-}
-
-function startGroup(command, args, options) {
-  const child = spawn(command, args, { ...options, detached: true });
-  groups.add(child);
-  child.on('exit', () => groups.delete(child));
-  return child;
-}
 
 // Starts an Xvfb on a free display; resolves to its number.
 function startDisplay() {
@@ -101,6 +78,20 @@ function prepareDocument(initSources) {
   addEventListener('error', (event) => window.testErrors.push(event.message));
   addEventListener('unhandledrejection', (event) => window.testErrors.push(
       String(event.reason && event.reason.message || event.reason)));
+  // MiniBrowser under its driver saves no downloads: a click on a link that downloads keeps the
+  // file it names in the page instead, for the test to take.
+  window.testDownloads = [];
+  addEventListener('click', (event) => {
+    const link = event.target.closest && event.target.closest('a[download]');
+    if (!link) return;
+    event.preventDefault();
+    fetch(link.href).then((answer) => answer.blob()).then((blob) => {
+      const reader = new FileReader();
+      reader.onload = () => window.testDownloads.push(
+          { name: link.download, data: reader.result.split(',')[1] });
+      reader.readAsDataURL(blob);
+    });
+  }, true);
   for (const source of initSources) eval(`(${source})`)();
 }
 
@@ -114,7 +105,7 @@ function runInPage(prepare, initSources, source, arg, done) {
 }
 
 // The driver of one window of the session, for the adapted page.
-function windowDriver(session, handle, browser) {
+function windowDriver(session, handle, browser, downloads) {
   const initSources = [];
   const errors = [];
   const use = async () => {
@@ -126,7 +117,7 @@ function windowDriver(session, handle, browser) {
   };
   const actions = async () => (await use()).actions();
   const driver = {
-    downloads: null,
+    downloads,
     run: async (source, arg) => {
       const result = await (await use()).executeAsyncScript(
           `(${runInPage})(...arguments)`, prepareDocument.toString(), initSources, source, arg);
@@ -159,6 +150,7 @@ function windowDriver(session, handle, browser) {
       await (await actions()).move({ x, y, origin: Origin.VIEWPORT }).click().perform();
     },
     addInitScript: async (source) => { initSources.push(source); },
+    nextDownload: () => driver.run('() => window.testDownloads.shift() || null'),
     errorsSince: async () => errors.splice(0),
   };
   return driver;
@@ -177,6 +169,8 @@ async function launchWebKit() {
                   XDG_CONFIG_HOME: path.join(dir, 'config'),
                   XDG_RUNTIME_DIR: path.join(dir, 'runtime') };
     fs.mkdirSync(env.XDG_RUNTIME_DIR, { mode: 0o700 });
+    const downloads = path.join(dir, 'downloads');
+    fs.mkdirSync(downloads);
     const { url, driver } = await startDriver(env);
     started.push(driver);
     const session = await new Builder().usingServer(url).withCapabilities({
@@ -203,7 +197,7 @@ async function launchWebKit() {
           await session.switchTo().newWindow('window');
           handle = browser.current = await session.getWindowHandle();
         }
-        const page = new AdaptedPage(windowDriver(session, handle, browser), 'WebKit');
+        const page = new AdaptedPage(windowDriver(session, handle, browser, downloads), 'WebKit');
         await page.setViewportSize(device.viewport || { width: 1280, height: 720 });
         return page;
       },
