@@ -6,7 +6,8 @@
 # the page's main thread took over that run against the window process's (FRACTALS_WINDOW_CPU
 # names the file in which window_figures.sh left it), that CPU with the live figures panel shown
 # against the same run with it hidden, and the frames of a recording while murvane grows (ffprobe
-# counts them) against the display's frames that changed over it.
+# counts them) against the display's frames that changed over it; and murvane unpaced and paced in
+# Firefox and in WebKit against the same native run and drawn area.
 # usage: web_figures.sh WEB_BUILD_DIR BIN_DIR FRACTALS_BENCH
 #   (the site is in WEB_BUILD_DIR/site, playwright-core is installed in WEB_BUILD_DIR/playwright;
 #   the benchmark program counts the drawn area)
@@ -56,6 +57,18 @@ report "murvane paced in Chromium, seed 1, key to bell" \
   "$(awk -v t="$paced_ms" 'BEGIN { print t / 1e3 }')" s \
   "its $area drawn pixels at 1,000,000 a second" "$(awk -v a="$area" 'BEGIN { print a / 1e6 }')" \
   0.9 1.1
+# The same murvane runs in the other engines: unpaced against the native run, paced against its
+# drawn area.
+for engine in Firefox WebKit; do
+  read -r engine_ms engine_paced_ms < <(FRACTALS_ENGINE=${engine,,} FRACTALS_SITE=$site \
+    FRACTALS_SERVE="$here/../web/serve.sh" node "$here/web_engines.js")
+  report "murvane unpaced in $engine, seed 1, key to bell" "$engine_ms" ms \
+    "the native headless run" "$native_ms" 0 2
+  report "murvane paced in $engine, seed 1, key to bell" \
+    "$(awk -v t="$engine_paced_ms" 'BEGIN { print t / 1e3 }')" s \
+    "its $area drawn pixels at 1,000,000 a second" "$(awk -v a="$area" 'BEGIN { print a / 1e6 }')" \
+    0.9 1.1
+done
 report "frames of a recording while murvane grows, 2.5 s from its first half second on" \
   "$recorded_frames" frames "the display's frames that changed" "$display_frames" 0.95 1.05
 if [ -s "${FRACTALS_WINDOW_CPU:-}" ]; then

@@ -27,6 +27,8 @@ const lacking = {
     fullscreen: "MiniBrowser under its driver takes the driver's Escape without leaving full " +
                 'screen',
     frames: "MiniBrowser on Xvfb draws its frames too seldom for the pace to wait for them",
+    clipboard: 'WebKit lets a page read the clipboard only on a paste of the visitor',
+    recording: "MiniBrowser's recorder does not start on the canvas's stream here",
   },
 };
 if (!lacking[engine]) throw new Error(`FRACTALS_ENGINE: no engine ${engine}`);
