@@ -30,7 +30,8 @@ function findInPage(selector) {
   return { element, visible: Boolean(element) && visible(element) };
 }
 
-// Runs in the page: what the page API does with the element that `selector` names.
+// Runs in the page: what the page API does with the element that `selector` names (a promise
+// for its point).
 function actInPage([finder, selector, action, value]) {
   const { element, visible } = eval(`(${finder})`)(selector);
   if (action === 'count') {
@@ -55,7 +56,12 @@ function actInPage([finder, selector, action, value]) {
         element.scrollIntoView({ block: 'center', inline: 'center' });
         box = element.getBoundingClientRect();
       }
-      return { x: Math.round(box.left + box.width / 2), y: Math.round(box.top + box.height / 2) };
+      // Where it stays over a frame: a page that lays itself out anew moves it.
+      return new Promise((resolve) => requestAnimationFrame(() => {
+        const now = element.getBoundingClientRect();
+        resolve(now.left !== box.left || now.top !== box.top ? { moving: true }
+            : { x: Math.round(box.left + box.width / 2), y: Math.round(box.top + box.height / 2) });
+      }));
     }
     default: throw new Error(`no action ${action}`);
   }
@@ -182,7 +188,7 @@ class AdaptedPage {
   async pointAt(selector, timeout = 30000) {
     return this.poll(async () => {
       const point = await this.act(selector, 'point');
-      return point.missing || point.hidden ? null : point;
+      return point.missing || point.hidden || point.moving ? null : point;
     }, `${selector} to act on`, { timeout });
   }
 

@@ -14,9 +14,10 @@ const lacking = {
     clock: "the page's clock is held by Playwright's fake timers, which drive Chromium only",
     emulation: "a phone's or tablet's screen is Chromium's device emulation",
     fullscreen: "headless Firefox takes the driver's Escape without leaving full screen",
+    recording: "Firefox's recording begins with its audio clock, which here starts up to two " +
+               'seconds after the run',
     resume: "Firefox's audio clock runs again up to half a second after it is resumed, past " +
             'the times that the hidden and paused runs are held to',
-    recording: "Firefox's recording of the canvas ends on a frame before the finished cluster",
   },
   webkit: {
     cpu: "the page's share of a core is Chromium's own count of its tasks' time",
@@ -26,9 +27,10 @@ const lacking = {
     offline: "WebKitGTK's WebDriver cannot take the network away",
     fullscreen: "MiniBrowser under its driver takes the driver's Escape without leaving full " +
                 'screen',
-    frames: "MiniBrowser on Xvfb draws its frames too seldom for the pace to wait for them",
+    frames: 'MiniBrowser on Xvfb draws some frames 50 ms late, and the pace then wakes by ' +
+            'timers for a while',
     clipboard: 'WebKit lets a page read the clipboard only on a paste of the visitor',
-    recording: "MiniBrowser's recorder does not start on the canvas's stream here",
+    recording: "MiniBrowser's recorder writes empty MP4 files here",
   },
 };
 if (!lacking[engine]) throw new Error(`FRACTALS_ENGINE: no engine ${engine}`);

@@ -1,5 +1,5 @@
 // A recorded run: ostrel recorded from its start to its end at the programs' own pace is a WebM
-// with one video and one audio track, as Debian's ffprobe reads it, as long as the run within
+// (an MP4 in an engine that records no WebM) with one video and one audio track, as Debian's ffprobe reads it, as long as the run within
 // 10 %, and its last frame is the finished cluster, the runner's picture for the seed (within
 // what the lossy video keeps of it).
 'use strict';
@@ -17,7 +17,7 @@ const {
 const ffprobe = (file, ...args) => JSON.parse(execFileSync('ffprobe', [
   '-v', 'error', '-of', 'json', ...args, file]).toString());
 
-test('a recorded ostrel is a WebM of the whole run that ends on its cluster',
+test('a recorded ostrel is a video of the whole run that ends on its cluster',
      { skip: lacks('recording') }, async (t) => {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'fractals-record-'));
   t.after(() => fs.rmSync(dir, { recursive: true, force: true }));
@@ -42,12 +42,15 @@ test('a recorded ostrel is a WebM of the whole run that ends on its cluster',
     await page.waitForSelector('#recording:visible', { timeout: 5000 });
     const [download] = await Promise.all([page.waitForEvent('download'),
                                           page.click('#recording')]);
-    assert.strictEqual(download.suggestedFilename(), `ostrel-seed-${seed}.webm`);
-    const file = path.join(dir, 'run.webm');
+    const webm = await page.evaluate(() => MediaRecorder.isTypeSupported('video/webm'));
+    const [extension, formatName] = webm ? ['webm', /webm/] : ['mp4', /mp4/];
+    assert.strictEqual(download.suggestedFilename(), `ostrel-seed-${seed}.${extension}`);
+    const file = path.join(dir, `run.${extension}`);
     await download.saveAs(file);
 
+    t.diagnostic(`the recording has ${fs.statSync(file).size} bytes`);
     const { format, streams } = ffprobe(file, '-show_format', '-show_streams');
-    assert.match(format.format_name, /webm/);
+    assert.match(format.format_name, formatName);
     assert.deepStrictEqual(streams.map((s) => s.codec_type).sort(), ['audio', 'video']);
     const video = streams.find((s) => s.codec_type === 'video');
     assert.deepStrictEqual([video.width, video.height], [640, 480]);
@@ -89,6 +92,29 @@ test('a recorded ostrel is a WebM of the whole run that ends on its cluster',
     t.diagnostic(`the last frame's blocks are off the cluster's by ${Math.round(off)} in all, ` +
                  `a blank frame's by ${Math.round(offBlank)}`);
     assert.ok(off < offBlank / 5, 'the last frame is not the finished cluster');
+    assert.deepStrictEqual(page.errors, []);
+  });
+});
+
+// A recorder that writes nothing, as WebKitGTK's does here (made so in every engine by handing
+// the page empty chunks): no empty file is offered, the page says so and Record goes.
+test('a recording that comes out empty is not offered, and Record goes', async () => {
+  await withSite(async (browser, url) => {
+    const page = await openProgram(browser, url, '?run=ostrel&seed=1234');
+    await page.evaluate(() => {
+      const handler = Object.getOwnPropertyDescriptor(MediaRecorder.prototype, 'ondataavailable');
+      Object.defineProperty(MediaRecorder.prototype, 'ondataavailable', {
+        set(f) { handler.set.call(this, () => f({ data: new Blob([]) })); },
+      });
+    });
+    await startByClick(page);
+    await page.click('#record');
+    await awaitTitleWait(page);
+    await page.click('#record');
+    await page.waitForFunction(() => document.getElementById('record').hidden, null,
+                               { timeout: 5000 });
+    assert.match(await page.textContent('#status'), /recorded nothing/);
+    assert.ok(!(await page.isVisible('#recording')), 'an empty recording is offered');
     assert.deepStrictEqual(page.errors, []);
   });
 });

@@ -76,3 +76,19 @@ test('growth on a tablet: answered by the on-screen keys', { skip: lacks('touch'
     assert.deepStrictEqual(page.errors, []);
   });
 });
+
+// A touch screen that the engine does not call one (Firefox's touches come with a fine pointer
+// and no touch points): the first tap shows the on-screen keys, and they type.
+test('the first tap shows the on-screen keys', { skip: lacks('touch') }, async () => {
+  await withSite(async (browser, url) => {
+    const page = await openProgram(browser, url, '?run=growth&seed=31', { hasTouch: true });
+    await page.tap('#gate');
+    await page.waitForSelector('body[data-state="running"]', { timeout: 5000 });
+    await page.waitForSelector('#keys:visible', { timeout: 5000 });
+    await awaitTitleWait(page);
+    await page.tap('#keys button[data-key="0"]');  // ends the title's wait and types 0
+    await page.tap('#keys button[data-key="Enter"]');
+    await page.waitForSelector('body[data-state="ended"]', { timeout: 5000 });
+    assert.deepStrictEqual(page.errors, []);
+  });
+});

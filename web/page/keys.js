@@ -69,6 +69,14 @@ export function routeKeys(runner, { canvas, row, showKeys, firstControl }) {
     remember('screenKeys', showKeys.checked);
     apply();
   });
+  // A screen that says it has no touch may still send touches (Firefox's): the first one shows
+  // the keys, unless the visitor chose.
+  addEventListener('pointerdown', (event) => {
+    const chosen = remembered('screenKeys', null) !== null;
+    if (event.pointerType !== 'touch' || showKeys.checked || chosen) return;
+    showKeys.checked = true;
+    apply();
+  }, true);
   apply();
 
   runner.addEventListener('state', ({ detail }) => {

@@ -1,6 +1,7 @@
 // Record the run: the screen at its pace with its sound, by the browser's own recorder (WebM in
-// Chromium), into a video named like the picture, offered for download when the recording stops
-// or the run ends. A paused run pauses the recording with it, and a hidden page too.
+// Chromium and Firefox, MP4 where WebM is refused), into a video named like the picture, offered
+// for download when the recording stops or the run ends. A paused run pauses the recording with
+// it, and a hidden page too. A recorder that wrote nothing is taken away.
 import { fileName } from './picture.js';
 import { say } from './status.js';
 
@@ -21,6 +22,9 @@ export function recordRuns(runner, { canvas, sound, button, offer }) {
     // A frame at every frame of the display, still screens included, as the run goes on.
     const video = canvas.captureStream(0);
     const frames = video.getVideoTracks()[0];
+    // Asked of the track, or in Firefox of the stream.
+    const requestFrame = frames.requestFrame ? () => frames.requestFrame()
+                                             : () => video.requestFrame();
     const tracks = [frames, ...sound.stream().getAudioTracks()];
     recorder = new MediaRecorder(new MediaStream(tracks), { mimeType: type, videoBitsPerSecond });
     const name = fileName(runner, type.includes('mp4') ? 'mp4' : 'webm');
@@ -29,6 +33,12 @@ export function recordRuns(runner, { canvas, sound, button, offer }) {
     recorder.onstop = () => {
       video.getTracks().forEach((track) => track.stop());
       const blob = new Blob(chunks, { type });
+      if (blob.size === 0) {
+        // A recorder that writes nothing (WebKitGTK's here) is not offered again.
+        button.hidden = true;
+        say('This browser recorded nothing: recording is turned off.');
+        return;
+      }
       URL.revokeObjectURL(offer.href);
       offer.href = URL.createObjectURL(blob);
       offer.download = name;
@@ -41,7 +51,7 @@ export function recordRuns(runner, { canvas, sound, button, offer }) {
     const taking = recorder;
     const frame = () => {
       if (taking.state === 'inactive') return;
-      if (taking.state === 'recording') frames.requestFrame();
+      if (taking.state === 'recording') requestFrame();
       requestAnimationFrame(frame);
     };
     requestAnimationFrame(frame);
