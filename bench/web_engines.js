@@ -19,7 +19,9 @@ async function keyToBell(browser, url, query) {
 (async () => {
   let unpaced = Infinity, paced;
   await withSite(async (browser, url) => {
-    for (let i = 0; i < 3; i++) unpaced = Math.min(unpaced, await keyToBell(browser, url, '&unpaced'));
+    for (let i = 0; i < 3; i++) {
+      unpaced = Math.min(unpaced, await keyToBell(browser, url, '&unpaced'));
+    }
     paced = await keyToBell(browser, url, '');
   });
   console.log(Math.round(unpaced), Math.round(paced));

@@ -42,7 +42,7 @@ var WebPlatformLibrary = {
     sounding: [],
     speed: 1,        // the run's clock against the page's, while it goes
     paused: false,   // by the visitor
-    held: false,     // the page hidden, the run paused or its sound starting: the clock stands still
+    held: false,     // hidden, paused or its sound starting: the run's clock stands still
     audioStarting: false, // the run waits for the audio clock to begin
     audioWaited: false,   // it has, once: it never waits again
     audioStartMs: 2000,

@@ -1,6 +1,6 @@
 // What the browser tests share: the site served by the project's own serve step, the browser
-// that engines.js picks (Debian's Chromium driven by Playwright, Firefox or WebKit), and the native headless runner's pictures to hold the page's
-// canvas to. The tests' CMake gives FRACTALS_SITE, FRACTALS_SERVE and FRACTALS_HEADLESS.
+// that engines.js picks (Debian's Chromium driven by Playwright, Firefox or WebKit), and the
+// native headless runner's pictures to hold the page's canvas to. The tests' CMake gives FRACTALS_SITE, FRACTALS_SERVE and FRACTALS_HEADLESS.
 'use strict';
 const { chromium } = require('playwright-core');
 const { engine, lacks, launch } = require('./engines');
@@ -196,7 +196,8 @@ async function startByClick(page) {
 // before that wait does not end it.
 async function awaitTitleWait(page) {
   await page.waitForFunction(
-      () => document.getElementById('screen').getAttribute('aria-label').endsWith('waits for a key'),
+      () => document.getElementById('screen').getAttribute('aria-label')
+          .endsWith('waits for a key'),
       null, { timeout: 5000, polling: 10 });
 }
 

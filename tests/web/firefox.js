@@ -19,7 +19,8 @@ async function pageDriver(browser, device, downloads) {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  const { viewport = { width: 1280, height: 720 }, deviceScaleFactor = 1, hasTouch = false } = device;
+  const { viewport = { width: 1280, height: 720 }, deviceScaleFactor = 1,
+          hasTouch = false } = device;
   await page.setViewport({ ...viewport, deviceScaleFactor, hasTouch });
   return {
     downloads,

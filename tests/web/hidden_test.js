@@ -6,7 +6,8 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const {
-  lacks, withSite, openProgram, startByClick, awaitTitleWait, setHidden, hideInPage, headlessPicture,
+  lacks, withSite, openProgram, startByClick, awaitTitleWait, setHidden, hideInPage,
+  headlessPicture,
   awaitScreen, afterFrame,
 } = require('./browser');
 

@@ -1,6 +1,6 @@
 // A recorded run: ostrel recorded from its start to its end at the programs' own pace is a WebM
-// (an MP4 in an engine that records no WebM) with one video and one audio track, as Debian's ffprobe reads it, as long as the run within
-// 10 %, and its last frame is the finished cluster, the runner's picture for the seed (within
+// (an MP4 in an engine that records no WebM) with one video and one audio track, as Debian's
+// ffprobe reads it, as long as the run within 10 %, and its last frame is the finished cluster, the runner's picture for the seed (within
 // what the lossy video keeps of it).
 'use strict';
 const test = require('node:test');

@@ -1,8 +1,8 @@
 // WebKitGTK's MiniBrowser, driven by Debian's WebKitWebDriver through selenium-webdriver, on an
-// Xvfb of its own (it has no headless mode), with a home of its own in a temporary folder. WebKit's WebDriver has no BiDi: the page's errors
-// are caught by a script put into each document before the test's first look at it, and scripts
-// meant to run before the page's own run at that moment too; it keeps the files the page offers
-// for download as well.
+// Xvfb of its own (it has no headless mode), with a home of its own in a temporary folder.
+// WebKit's WebDriver has no BiDi: the page's errors are caught by a script put into each document
+// before the test's first look at it, and scripts meant to run before the page's own run at that
+// moment too; it keeps the files the page offers for download as well.
 'use strict';
 const { Builder, Key, Origin } = require('selenium-webdriver');
 const fs = require('node:fs');
@@ -14,8 +14,8 @@ const { startGroup, endGroup } = require('./processes');
 
 // The MiniBrowser that the WebKitGTK library's package ships, in its multiarch folder.
 function miniBrowser() {
-  const found = fs.readdirSync('/usr/lib').map((dir) => `/usr/lib/${dir}/webkit2gtk-4.1/MiniBrowser`)
-      .find((file) => fs.existsSync(file));
+  const found = fs.readdirSync('/usr/lib')
+      .map((dir) => `/usr/lib/${dir}/webkit2gtk-4.1/MiniBrowser`).find((file) => fs.existsSync(file));
   if (!found) throw new Error("no MiniBrowser in WebKitGTK's library folder");
   return found;
 }
