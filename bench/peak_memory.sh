@@ -2,6 +2,7 @@
 # The peak memory of each measured headless run, beside the budget of 40 MB.
 # usage: peak_memory.sh BIN_DIR FRACTALS_BENCH   (the benchmark program lists the runs)
 set -euo pipefail
+# shellcheck source=report.sh
 source "$(dirname "$0")/report.sh"
 bin=$1 bench=$2
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # report FIGURE VALUE UNIT REFERENCE_NAME REFERENCE LOW HIGH: one line in the benchmark's own
 # form, the ratio VALUE / REFERENCE with its target LOW to HIGH (LOW 0 for "at most HIGH").
 report() {

@@ -13,6 +13,7 @@
 #   the benchmark program counts the drawn area)
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
+# shellcheck source=report.sh
 source "$here/report.sh"
 site=$(readlink -f "$1/site") node_dir=$1/playwright bin=$2 bench=$3
 

@@ -5,7 +5,9 @@
 # peak memory of that run, and the time from a window manager's close to the program's end.
 # usage: window_figures.sh BIN_DIR FRACTALS_BENCH   (the benchmark program counts the drawn area)
 export TEST_LIMIT=${TEST_LIMIT:-600}  # display.sh's limit: the figures take a minute or two
+# shellcheck source=../tests/window/display.sh
 source "$(dirname "$0")/../tests/window/display.sh"
+# shellcheck source=report.sh
 source "$(dirname "$0")/report.sh"
 bin=$1 bench=$2
 

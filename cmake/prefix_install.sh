@@ -44,25 +44,47 @@ install_into() {
   { echo "# $prefix"; cat "$stage/manifest"; } >"$manifest"
 }
 
-# Removes what the manifest lists; an entry that climbs out of the prefix is refused.
+# Why manifest line "$1 $2" of prefix $3 (whose real path is $4) cannot be one an install wrote,
+# if it cannot: install writes "d ." and "KIND PATH" with PATH relative, without empty, "." or
+# ".." parts, and the folder holding it inside the prefix, symbolic links followed.
+refusal_of() {
+  local kind=$1 path=$2 prefix=$3 real_prefix=$4 folder
+  [ "$kind" = f ] || [ "$kind" = d ] || { echo "is not \"f PATH\" or \"d PATH\""; return; }
+  [ "$kind $path" != "d ." ] || return 0
+  case "/$path/" in
+    //* | "/ "*) echo "is not a path relative to the prefix"; return ;;
+    */./* | */../* | *//*) echo "has an empty, \".\" or \"..\" part"; return ;;
+  esac
+  folder=$(realpath -m -- "$prefix/$(dirname -- "$path")")
+  [[ $folder == "$real_prefix" || $folder == "$real_prefix"/* ]] ||
+    echo "leads outside the prefix, through a symbolic link, to $folder"
+}
+
+# Removes what the manifest lists. A manifest with a line that no install wrote is refused whole.
 uninstall_from() {
-  local prefix=$1 manifest kind path
+  local prefix=$1 manifest entry kind path line=1 real_prefix why files=() folders=()
   manifest=$(manifest_of "$prefix")
   [ -f "$manifest" ] || fail "nothing was installed under $prefix by ./fractals install"
-  while IFS=' ' read -r kind path; do
-    case "/$path/" in
-      */../* | //*) fail "the manifest $manifest names $path, outside $prefix: nothing removed" ;;
-    esac
-  done < <(grep -v '^#' "$manifest")
-  while IFS=' ' read -r kind path; do
-    [ "$kind" = f ] && { [ -f "$prefix/$path" ] || [ -L "$prefix/$path" ]; } &&
-      rm -f -- "$prefix/$path"
-  done < <(grep '^f ' "$manifest")
+  [ "$(head -1 "$manifest")" = "# $prefix" ] ||
+    fail "the manifest $manifest is not that of $prefix: nothing removed"
+  real_prefix=$(realpath -m -- "$prefix")
+  while IFS= read -r entry; do
+    line=$((line + 1))
+    kind=${entry%% *} path=${entry#* }
+    [[ $entry == *" "* ]] || path=""
+    why=$(refusal_of "$kind" "$path" "$prefix" "$real_prefix")
+    [ -z "$why" ] || fail "line $line of the manifest $manifest (\"$entry\") $why: nothing removed"
+    if [ "$kind" = f ]; then files+=("$path"); else folders+=("$path"); fi
+  done < <(tail -n +2 "$manifest")
+  for path in "${files[@]}"; do
+    if [ -f "$prefix/$path" ] || [ -L "$prefix/$path" ]; then rm -f -- "$prefix/$path"; fi
+  done
   # The deepest folders first (the prefix itself, ".", last); one that holds more stays.
-  while IFS=' ' read -r kind path; do
+  while IFS= read -r path; do
+    [ -n "$path" ] || continue
     [ "$path" = . ] && path=""
     rmdir -- "$prefix${path:+/$path}" 2>/dev/null || true
-  done < <(grep '^d ' "$manifest" | LC_ALL=C sort -r)
+  done < <(printf '%s\n' "${folders[@]}" | LC_ALL=C sort -r)
   rm -f -- "$manifest"
   echo "Removed what ./fractals install put under $prefix"
 }

@@ -40,8 +40,10 @@ path=$(exec_path "$(value "$work/relative/share/applications/fractals-murvane.de
 
 # bin/ holds the executables and the headless runner, stripped, nothing else.
 expected=$(printf '%s\n' "${executables[@]}" headless | sort)
-[ "$(ls "$prefix/bin" | sort)" = "$expected" ] ||
-  fail "bin/ holds $(ls "$prefix/bin" | tr '\n' ' '), not $(echo $expected)"
+# The names in folder $1, one a line, sorted.
+names_in() { find "$1" -mindepth 1 -maxdepth 1 -printf '%f\n' | sort; }
+[ "$(names_in "$prefix/bin")" = "$expected" ] ||
+  fail "bin/ holds $(names_in "$prefix/bin" | tr '\n' ' '), not ${expected//$'\n'/ }"
 for exe in "$prefix"/bin/*; do
   file -b "$exe" | grep -q ', stripped$' || fail "$exe is not stripped: $(file -b "$exe")"
 done
@@ -109,10 +111,10 @@ metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
 report=$(appstreamcli validate --no-net "${metainfo[@]}" 2>&1) ||
   fail "appstreamcli validate: $report"
 launchables=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>|\1|p' "${metainfo[@]}")
-[ "$(sort <<<"$launchables")" = "$(ls "$prefix/share/applications" | sort)" ] ||
-  fail "the metainfo launches $(echo $launchables), not the installed entries"
+[ "$(sort <<<"$launchables")" = "$(names_in "$prefix/share/applications")" ] ||
+  fail "the metainfo launches ${launchables//$'\n'/ }, not the installed entries"
 binaries=$(sed -n 's|.*<binary>\(.*\)</binary>|\1|p' "${metainfo[@]}" | sort)
-[ "$binaries" = "$expected" ] || fail "the metainfo provides $(echo $binaries)"
+[ "$binaries" = "$expected" ] || fail "the metainfo provides ${binaries//$'\n'/ }"
 version=$("$prefix/bin/headless" --version | awk '{ print $NF }')
 grep -q "<release version=\"$version\" date=\"[0-9-]*\">" "${metainfo[@]}" ||
   fail "the metainfo has no release $version"
@@ -149,9 +151,9 @@ done
 readme="$prefix/share/doc/fractals/README.md"
 grep -qF "$readme" "$work/page.txt" && [ -f "$readme" ] ||
   fail "the manual page's SEE ALSO does not name the installed $readme"
-for picture in $(grep -o 'docs/[a-z]*\.\(png\|gif\)' "$readme" | sort -u); do
+while read -r picture; do
   [ -f "$prefix/share/doc/fractals/$picture" ] || fail "the README's $picture is not installed"
-done
+done < <(grep -o 'docs/[a-z]*\.\(png\|gif\)' "$readme" | sort -u)
 
 [ "$failures" = 0 ] || exit 1
 echo "installed under a prefix with a space: ${#executables[@]} stripped executables and headless" \

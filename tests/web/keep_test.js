@@ -19,28 +19,33 @@ async function downloadOf(page, selector) {
   return { name: download.suggestedFilename(), data: fs.readFileSync(file).toString('base64') };
 }
 
-// murvane ends by itself, and its end sequence clears the window's picture; ostrel's last key
-// does.
+// Each run: the keys typed, the keys of the picture it keeps (as the headless runner is given
+// them; it then waits for the last keys) and the last keys, typed once the screen shows that
+// picture, so that the program waits for them. murvane ends by itself, its last wait its bell;
+// ostrel's last key clears the screen after its last wait; growth's last wait is a key wait
+// after its last sound, with the 0 typed ahead echoed since.
 const ends = [
-  { name: 'murvane', seed: 4, lastKeys: [] },
-  { name: 'ostrel', seed: 1234, lastKeys: ['y'] },
+  { name: 'murvane', seed: 4, keys: ['x'], keptKeys: 'x', lastKeys: [] },
+  { name: 'ostrel', seed: 1234, keys: ['x'], keptKeys: 'x', lastKeys: ['y'] },
+  { name: 'growth', seed: 8, keys: ['5', 'Enter', '0'], keptKeys: '5{enter}0',
+    lastKeys: ['Enter'] },
 ];
 
 test('the picture stays after the end', async () => {
   await withSite(async (browser, url) => {
-    for (const { name, seed, lastKeys } of ends) {
+    for (const { name, seed, keys, keptKeys, lastKeys } of ends) {
       const page = await openProgram(browser, url, `?run=${name}&seed=${seed}&unpaced`);
       await startByClick(page);
       await awaitTitleWait(page);
-      await page.keyboard.press('x');
-      for (const key of lastKeys) {
-        await awaitGrowthOver(page);
-        await page.keyboard.press(key);
+      for (const key of keys) await page.keyboard.press(key);
+      const kept = headlessPicture([name, '--seed', String(seed), '--keys', keptKeys]);
+      if (lastKeys.length) {
+        await awaitScreen(page, kept, `${name}'s last wait`);
+        for (const key of lastKeys) await page.keyboard.press(key);
       }
       await page.waitForSelector('#ended:visible', { timeout: 30000 });
       assert.ok(await page.isVisible('#screen'), `${name}: the screen is hidden at the end`);
-      const finished = headlessPicture([name, '--seed', String(seed), '--keys', 'x']);
-      await awaitScreen(page, finished, `${name}'s kept picture`, 2000);
+      await awaitScreen(page, kept, `${name}'s kept picture`, 2000);
       // What the page keeps is that picture itself, not only what the canvas last showed.
       await loadPicture(page, (await downloadOf(page, '#save-picture')).data, 'savedPicture');
       assert.strictEqual(await differingPixels(page, 'savedPicture'), 0,

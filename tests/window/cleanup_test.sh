@@ -15,6 +15,7 @@ trap 'rm -rf "$work"' EXIT
 check_way_out() {
   local way=$1 start status=0
   start=$(date +%s%N)
+  # shellcheck disable=SC2016  # the inner script's own words, expanded there
   TEST_LIMIT=3 timeout -s KILL 10 bash -c '
     bin=$1 pids_file=$2 way=$3
     source "$4"
@@ -31,8 +32,9 @@ check_way_out() {
   [ "$status" != 137 ] || { echo "FAIL: the test that $way did not end in 10 s"; exit 1; }
   [ "$status" != 0 ] || { echo "FAIL: the test that $way ended with status 0"; exit 1; }
   [ -s "$work/pids" ] || { echo "FAIL: the test that $way started nothing: $(cat "$work/stderr")"; exit 1; }
-  local p left=()
-  for p in $(cat "$work/pids"); do
+  local p left=() started
+  read -ra started <"$work/pids"
+  for p in "${started[@]}"; do
     if kill -0 "$p" 2>/dev/null; then
       left+=("$p ($(ps -o comm= -p "$p"))")
       kill -CONT "$p" 2>/dev/null || true

@@ -4,6 +4,7 @@
 # windowclose or a task manager does. Either way the program ends with status 0 within 100 ms.
 # usage: close_test.sh BIN_DIR CLOSE_WINDOW EXECUTABLE MOMENT HOW
 #   MOMENT: title, growth or end; HOW: closed or destroyed
+# shellcheck source=display.sh
 source "$(dirname "$0")/display.sh"
 bin=$1 close_window=$2 exe=$3 moment=$4 how=$5
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Helpers for tests of the real window under a virtual display. Source it; it starts its own
 # Xvfb (and, when $WINDOW_MANAGER names one, that window manager on it) and stops it, and
 # everything else the test started, when the test exits: on success, failure, a signal, or its
@@ -72,21 +73,28 @@ await() {
 start_display() {
   local size=${1:-}
   [ -n "$size" ] || size=$([ -n "${WINDOW_MANAGER:-}" ] && echo 1600x1200 || echo 1280x1024)
+  # Without -noreset the server resets whenever its last client leaves, as between two
+  # programs of a test, and refuses the clients that come meanwhile.
   exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
   pids+=($!)
   exec 3>&-
   await 10 test -s "$work/display" || fail "Xvfb did not start"
-  export DISPLAY=":$(head -1 "$work/display")"
+  DISPLAY=":$(head -1 "$work/display")"
+  export DISPLAY
+  # A display that has said its number may not take clients yet on a loaded machine.
+  await 10 display_answers || fail "Xvfb on $DISPLAY does not answer"
   [ -z "${WINDOW_MANAGER:-}" ] || start_window_manager
 }
+
+display_answers() { xdpyinfo >/dev/null 2>&1; }
 
 # Starts the window manager $WINDOW_MANAGER (openbox) with its settings and cache in $work, and
 # waits until it manages the screen. A window manager that ends at once, not having reached the
 # display on a loaded machine, is started again, three times at most.
 start_window_manager() {
-  local try wm_pid
-  for try in 1 2 3; do
+  local wm_pid
+  for _ in 1 2 3; do
     case $WINDOW_MANAGER in
       openbox) XDG_CONFIG_HOME="$work/wm" XDG_CACHE_HOME="$work/wm" openbox --sm-disable \
         >"$work/wm.log" 2>&1 & ;;
@@ -135,13 +143,13 @@ screenshot() { timeout 10 import -window "$1" "$2"; }
 
 # Number of pixels of colour $2 (#RRGGBB) in picture $1.
 pixels_of_colour() {
-  convert "$1" -alpha off -fill black +opaque "$2" -fill white -opaque "$2" \
+  convert "$1" -precision 16 -alpha off -fill black +opaque "$2" -fill white -opaque "$2" \
     -format '%[fx:round(mean*w*h)]' info:
 }
 
 # Number of pixels of picture $1 that are not black.
 pixels_drawn() {
-  convert "$1" -alpha off -fill white +opaque black -fill black -opaque black \
+  convert "$1" -precision 16 -alpha off -fill white +opaque black -fill black -opaque black \
     -format '%[fx:round(mean*w*h)]' info:
 }
 
@@ -191,8 +199,8 @@ screen_shows() {
 # run blocks waiting for a key, at scale $4 (by default the window's 2).
 headless_screen() {
   local status=0
-  "$bin/headless" "$1" --keys "$2" --png "$work/headless.png" >/dev/null 2>"$work/headless.err" ||
-    status=$?
+  "${bin:?the folder of the executables}/headless" "$1" --keys "$2" --png "$work/headless.png" \
+    >/dev/null 2>"$work/headless.err" || status=$?
   [ "$status" = 3 ] ||
     fail "the headless $1 given '$2' did not block in a wait (status $status): $(cat \
       "$work/headless.err")"
@@ -254,6 +262,7 @@ cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ t += $1 } END { printf "%d\n
 
 # Waits up to $2 seconds for pid $1 to end, looking every 5 ms; sets $exit_status to its status,
 # or to "timeout", and $exit_ms to the milliseconds from $3 (a now_ms; by default, now) to its end.
+# shellcheck disable=SC2034  # both are the caller's
 await_exit() {
   local start=${3:-$(now_ms)}
   exit_status=timeout

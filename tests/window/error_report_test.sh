@@ -3,6 +3,7 @@
 # "Overflow" and "Hit any key to return to system". Keys typed within the first half second of
 # the report are discarded and do not end it; a key typed after that ends the program with
 # status 0.
+# shellcheck source=display.sh
 source "$(dirname "$0")/display.sh"
 bin=$1
 
@@ -41,7 +42,7 @@ report_shown() {
     { not_before=$started; return 1; }
 }
 
-for attempt in 1 2 3 4; do
+for _ in 1 2 3 4; do
   status=0
   keys_into_report || status=$?
   [ "$status" = 2 ] || break

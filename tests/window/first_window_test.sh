@@ -3,6 +3,7 @@
 # whole scale at which it fits the screen with the window manager's borders, title bar included,
 # when there is one. Its frame lies on the screen, and it shows the title at that scale.
 # usage: first_window_test.sh BIN_DIR SCREEN WINDOW
+# shellcheck source=display.sh
 source "$(dirname "$0")/display.sh"
 bin=$1 screen_size=$2 window_size=$3
 IFS=x read -r screen_w screen_h <<<"$screen_size"

@@ -4,6 +4,7 @@
 # A busy machine may show fewer: the count is taken again, five times at most, until one second
 # shows at least 54.
 # usage: frame_rate_test.sh BIN_DIR COUNT_UPDATES
+# shellcheck source=display.sh
 source "$(dirname "$0")/display.sh"
 bin=$1 count_updates=$2
 

@@ -3,6 +3,7 @@
 # telvask grows, it fills the screen with the picture at the largest whole scale, centred, the
 # growth going on; again, and the window is as it was. Then telvask stops and ends on its keys.
 # usage: full_screen_test.sh BIN_DIR   (under a window manager, which puts windows full screen)
+# shellcheck source=display.sh
 source "$(dirname "$0")/display.sh"
 bin=$1
 

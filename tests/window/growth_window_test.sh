@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # growth in a real window: a size typed with real key presses is echoed at the prompt, the rows
 # grow below it, and a size of 0 ends the program with status 0.
+# shellcheck source=display.sh
 source "$(dirname "$0")/display.sh"
 bin=$1
 

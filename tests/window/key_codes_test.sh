@@ -3,6 +3,7 @@
 # gives exactly its code at the console's read_key (printed by WINDOW_KEYS), and the modifiers
 # alone give none.
 # usage: key_codes_test.sh WINDOW_KEYS CLOSE_WINDOW
+# shellcheck source=display.sh
 source "$(dirname "$0")/display.sh"
 window_keys=$1 close_window=$2
 

@@ -13,6 +13,7 @@
 #   echoed as the 17th character, so the dropped ones are gone, not late. Held still only once
 #   its growth is seen on the screen: a growth over too soon is typed again.
 # usage: key_flood_test.sh BIN_DIR EXECUTABLE
+# shellcheck source=display.sh
 source "$(dirname "$0")/display.sh"
 bin=$1 exe=$2
 

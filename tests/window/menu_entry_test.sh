@@ -5,6 +5,7 @@
 # is its program's icon, as xprop reads them back; under a window manager (openbox), as the
 # window manager itself reads the class.
 # usage: [WINDOW_MANAGER=openbox] menu_entry_test.sh BUILD_DIR
+# shellcheck source=display.sh
 source "$(dirname "$0")/display.sh"
 build=$(readlink -f "$1")
 desktop=${WINDOW_MANAGER:-bare}

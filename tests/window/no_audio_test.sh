@@ -5,6 +5,7 @@
 # and keeps the time of its sounds: after the stop key the bell's 200 ms still pass before it
 # ends.
 # usage: no_audio_test.sh BIN_DIR no-driver|no-device|no-card
+# shellcheck source=display.sh
 source "$(dirname "$0")/display.sh"
 bin=$1
 case $2 in

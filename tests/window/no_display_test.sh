@@ -3,6 +3,7 @@
 # saying that no window can be opened (and nothing the libraries print of their own accord, such
 # as Wayland's complaint when there is no runtime folder), nothing on stdout, status 1, at once.
 # usage: no_display_test.sh BIN_DIR EXECUTABLE...
+# shellcheck source=display.sh
 source "$(dirname "$0")/display.sh"
 bin=$1
 shift

@@ -3,6 +3,7 @@
 # destroyed by another X client (xdotool's windowclose), ten times over: each time the program
 # ends with status 0 within a second, and says nothing on stderr.
 # usage: resize_close_test.sh BIN_DIR
+# shellcheck source=display.sh
 source "$(dirname "$0")/display.sh"
 bin=$1
 rounds=10

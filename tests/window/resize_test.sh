@@ -6,6 +6,7 @@
 # the picture in it at the largest whole scale that fits, centred. The program goes on growing,
 # ends with status 0 on its keys, and says nothing on stderr (no X error).
 # usage: resize_test.sh BIN_DIR
+# shellcheck source=display.sh
 source "$(dirname "$0")/display.sh"
 bin=$1
 rounds=20

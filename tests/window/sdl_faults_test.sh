@@ -8,6 +8,7 @@
 #   looks rather than spinning: under a fifth of a core while its title waits.
 # In each the program then grows and stops on its keys and ends with status 0.
 # usage: sdl_faults_test.sh BIN_DIR FAULTS_LIBRARY FAULT
+# shellcheck source=display.sh
 source "$(dirname "$0")/display.sh"
 bin=$1 faults=$2 fault=$3
 

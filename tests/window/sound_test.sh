@@ -2,6 +2,7 @@
 # The real sound path: a program in a window plays through SDL's disk audio driver, and the
 # samples it wrote are measured: the title tune, then the bell at the end.
 # usage: sound_test.sh BIN_DIR EXECUTABLE TUNE_HZ   (with $TONE_MEASURE set)
+# shellcheck source=display.sh
 source "$(dirname "$0")/display.sh"
 bin=$1 exe=$2 tune_hz=$3
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # murvane in a real window: its title screen shows exactly the headless runner's picture at
 # scale 2, a key press starts the growth, a second key stops it and the program ends with 0.
+# shellcheck source=display.sh
 source "$(dirname "$0")/display.sh"
 bin=$1
 

@@ -3,6 +3,7 @@
 # least that large; made smaller anyway (here there is no window manager), it shows the picture
 # unscaled, its top left or its top centred, with every stroke of the letters, rather than
 # scaled down. Made large again, it shows the picture at scale 2 as before.
+# shellcheck source=display.sh
 source "$(dirname "$0")/display.sh"
 bin=$1
 
