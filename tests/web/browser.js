@@ -13,10 +13,12 @@ const site = process.env.FRACTALS_SITE;
 const serveScript = process.env.FRACTALS_SERVE;
 const headlessRunner = process.env.FRACTALS_HEADLESS;
 
-// Serves the site (or the folder `dir`) on a free port of 127.0.0.1; resolves to its address
-// and a way to stop it.
-function serveSite(dir = site) {
-  const server = spawn('bash', [serveScript, dir, '0'], { stdio: ['ignore', 'pipe', 'ignore'] });
+// Serves the site (or the folder `dir`) on a free port of 127.0.0.1 (or on `port`); resolves to
+// its address and a way to stop it (resolving once it has stopped).
+function serveSite(dir = site, port = 0) {
+  const server = spawn('bash', [serveScript, dir, String(port)],
+                       { stdio: ['ignore', 'pipe', 'ignore'] });
+  const stopped = new Promise((resolve) => server.on('exit', resolve));
   return new Promise((resolve, reject) => {
     const timer = setTimeout(() => reject(new Error('the site was not served within 10 s')), 10000);
     server.on('exit', (code) => reject(new Error(`the server ended with status ${code}`)));
@@ -24,7 +26,8 @@ function serveSite(dir = site) {
       const port = /port (\d+)/.exec(text);
       if (!port) return;
       clearTimeout(timer);
-      resolve({ url: `http://127.0.0.1:${port[1]}/`, stop: () => server.kill() });
+      resolve({ url: `http://127.0.0.1:${port[1]}/`,
+                stop: () => { server.kill(); return stopped; } });
     });
   });
 }

@@ -24,12 +24,11 @@ const lacking = {
     clock: "the page's clock is held by Playwright's fake timers, which drive Chromium only",
     emulation: "a phone's or tablet's screen is Chromium's device emulation",
     touch: "WebKitGTK's WebDriver sends no touches",
-    offline: "WebKitGTK's WebDriver cannot take the network away",
+    offline: "WebKitGTK's WebDriver cannot take the network away (the server is stopped instead)",
     fullscreen: "MiniBrowser under its driver takes the driver's Escape without leaving full " +
                 'screen',
     frames: 'MiniBrowser on Xvfb draws some frames 50 ms late, and the pace then wakes by ' +
             'timers for a while',
-    clipboard: 'WebKit lets a page read the clipboard only on a paste of the visitor',
     recording: "MiniBrowser's recorder writes empty MP4 files here",
   },
 };

@@ -7,7 +7,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const {
-  lacks, withSite, openProgram, startByClick, awaitTitleWait, awaitGrowthOver, headlessPicture,
+  withSite, openProgram, startByClick, awaitTitleWait, awaitGrowthOver, headlessPicture,
   loadPicture, differingPixels, awaitScreen,
 } = require('./browser');
 
@@ -57,7 +57,7 @@ test('the picture stays after the end', async () => {
 });
 
 test('the copied link grows the same cluster, and the saved picture is the runner\'s PNG',
-     { skip: lacks('clipboard') }, async () => {
+     async () => {
   await withSite(async (browser, url) => {
     // A run on the clock's seed, which the page shows once the program took it.
     const first = await openProgram(browser, url, '?run=ostrel&unpaced');

@@ -25,15 +25,22 @@ function keptFiles(dir) {
   return [...list.matchAll(/'([^']*)'/g)].map((file) => file[1]).filter((file) => file !== './');
 }
 
-test('a reload offline runs a program; a new build replaces the kept one',
-     { skip: lacks('offline') }, async () => {
+test('a reload offline runs a program; a new build replaces the kept one', async () => {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'fractals-site-'));
   fs.cpSync(site, dir, { recursive: true });
-  const served = await serveSite(dir);
+  let served = await serveSite(dir);
   const browser = await launchBrowser();
   try {
     const page = await openProgram(browser, served.url, '');
-    const context = page.context();
+    // The network taken away as the engine takes it, or, where it cannot, the server stopped
+    // and started again on its port.
+    const port = new URL(served.url).port;
+    const context = lacks('offline') ? {
+      setOffline: async (offline) => {
+        if (offline) await served.stop();
+        else served = await serveSite(dir, port);
+      },
+    } : page.context();
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
                                { timeout: 10000 });
     // The worker has kept the files once it controls the page.

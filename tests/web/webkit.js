@@ -175,7 +175,10 @@ async function launchWebKit() {
     started.push(driver);
     const session = await new Builder().usingServer(url).withCapabilities({
       browserName: 'MiniBrowser',
-      'webkitgtk:browserOptions': { binary: miniBrowser(), args: ['--automation'] },
+      // The page may read the clipboard, as a visitor's paste lets it.
+      'webkitgtk:browserOptions': {
+        binary: miniBrowser(), args: ['--automation', '--javascript-can-access-clipboard=true'],
+      },
     }).build();
     await session.manage().setTimeouts({ script: 120000, pageLoad: 60000 });
     const browser = {
