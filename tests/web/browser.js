@@ -53,8 +53,11 @@ async function withSite(body) {
     browser = await launchBrowser();
     await body(browser, served.url);
   } finally {
-    if (browser) await browser.close();
-    served.stop();
+    try {
+      if (browser) await browser.close();
+    } finally {
+      served.stop();
+    }
   }
 }
 

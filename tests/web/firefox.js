@@ -8,7 +8,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { AdaptedPage } = require('./adapted_page');
-const { startGroup, endGroup, awaitFile } = require('./processes');
+const { startGroup, endGroup, awaitFile, removeFolder } = require('./processes');
 
 // Playwright's names of the keys where puppeteer's differ.
 const keyNames = { Space: ' ' };
@@ -61,9 +61,9 @@ async function launchFirefox() {
   const downloads = path.join(dir, 'downloads');
   fs.mkdirSync(downloads);
   let browser, sound = null;
-  const end = () => {
-    if (sound) endGroup(sound.server);
-    fs.rmSync(dir, { recursive: true, force: true });
+  const end = async () => {
+    if (sound) await endGroup(sound.server);
+    removeFolder(dir);
   };
   try {
     sound = await startSound(dir);
@@ -89,7 +89,7 @@ async function launchFirefox() {
       },
     });
   } catch (error) {
-    end();
+    await end();
     throw error;
   }
   return {
@@ -99,7 +99,7 @@ async function launchFirefox() {
       try {
         await browser.close();
       } finally {
-        end();
+        await end();
       }
     },
   };

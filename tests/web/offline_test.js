@@ -76,8 +76,11 @@ test('a reload offline runs a program; a new build replaces the kept one', async
                        'offline, the page is not the new build');
     assert.deepStrictEqual(page.errors, []);
   } finally {
-    await browser.close();
-    served.stop();
-    fs.rmSync(dir, { recursive: true });
+    try {
+      await browser.close();
+    } finally {
+      served.stop();
+      fs.rmSync(dir, { recursive: true });
+    }
   }
 });

@@ -10,7 +10,7 @@ const net = require('node:net');
 const os = require('node:os');
 const path = require('node:path');
 const { AdaptedPage } = require('./adapted_page');
-const { startGroup, endGroup } = require('./processes');
+const { startGroup, endGroup, removeFolder } = require('./processes');
 
 // The MiniBrowser that the WebKitGTK library's package ships, in its multiarch folder.
 function miniBrowser() {
@@ -161,6 +161,10 @@ function windowDriver(session, handle, browser, downloads) {
 async function launchWebKit() {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'fractals-webkit-'));
   const started = [];
+  const end = async () => {
+    await Promise.all(started.map(endGroup));
+    removeFolder(dir);
+  };
   try {
     const { display, xvfb } = await startDisplay();
     started.push(xvfb);
@@ -208,14 +212,12 @@ async function launchWebKit() {
         try {
           await session.quit();
         } finally {
-          started.forEach(endGroup);
-          fs.rmSync(dir, { recursive: true, force: true });
+          await end();
         }
       },
     };
   } catch (error) {
-    started.forEach(endGroup);
-    fs.rmSync(dir, { recursive: true, force: true });
+    await end();
     throw error;
   }
 }
