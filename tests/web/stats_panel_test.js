@@ -7,6 +7,7 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const { spawnSync } = require('node:child_process');
+const { isDeepStrictEqual } = require('node:util');
 const {
   lacks, phone, withSite, openProgram, startByClick, awaitTitleWait,
 } = require('./browser');
@@ -50,7 +51,7 @@ async function awaitFigures(page, expected, what) {
   let shown;
   for (const until = Date.now() + 30000; Date.now() < until; await page.waitForTimeout(50)) {
     shown = await panelFigures(page, Object.keys(expected));
-    if (JSON.stringify(shown) === JSON.stringify(expected)) return;
+    if (isDeepStrictEqual(shown, expected)) return;  // in any order of keys, as a driver gives them
   }
   assert.deepStrictEqual(shown, expected, what);
 }
