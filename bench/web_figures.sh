@@ -6,8 +6,11 @@
 # the page's main thread took over that run against the window process's (FRACTALS_WINDOW_CPU
 # names the file in which window_figures.sh left it), that CPU with the live figures panel shown
 # against the same run with it hidden, and the frames of a recording while murvane grows (ffprobe
-# counts them) against the display's frames that changed over it; and murvane unpaced and paced in
-# Firefox and in WebKit against the same native run and drawn area.
+# counts them) against the display's frames that changed over it; then the screen's share of
+# the view on phones held sideways against the least size asked of it, the layout shift while a
+# program's page gets ready, the bytes a first visit fetches against those of the files it
+# fetched, and the module instances alive after twenty runs against after one; and murvane
+# unpaced and paced in Firefox and in WebKit against the same native run and drawn area.
 # usage: web_figures.sh WEB_BUILD_DIR BIN_DIR FRACTALS_BENCH
 #   (the site is in WEB_BUILD_DIR/site, playwright-core is installed in WEB_BUILD_DIR/playwright;
 #   the benchmark program counts the drawn area)
@@ -78,3 +81,23 @@ if [ -s "${FRACTALS_WINDOW_CPU:-}" ]; then
 fi
 report "CPU of the page's main thread while paced murvane grows, its figures shown" "$page_cpu" \
   "% of a core" "the figures hidden" "$page_cpu_bare" 0 1.2
+
+read -r share_844 share_640 cls_desktop cls_phone list_fetched list_needed page_fetched \
+  page_needed alive_one alive_twenty < <(FRACTALS_SITE=$site \
+  FRACTALS_SERVE="$here/../web/serve.sh" node "$here/web_room_figures.js")
+report "the screen's share of the view at 844 x 390 sideways" "$share_844" % \
+  "440 x 330 of it" "$(awk 'BEGIN { print 100 * 440 * 330 / (844 * 390) }')" 1 100
+report "the screen's share of the view at 640 x 360 sideways" "$share_640" % \
+  "400 x 300 of it" "$(awk 'BEGIN { print 100 * 400 * 300 / (640 * 360) }')" 1 100
+report "layout shift while murvane's page gets ready, 1366 x 768" "$cls_desktop" "" budget 0.1 0 1
+report "layout shift while murvane's page gets ready, phone 390 x 844" "$cls_phone" "" \
+  budget 0.1 0 1
+report "bytes a first visit to the list fetches, its worker's included" \
+  "$(awk -v b="$list_fetched" 'BEGIN { print b / 1024 }')" KB "the files fetched" \
+  "$(awk -v b="$list_needed" 'BEGIN { print b / 1024 }')" 0 1.1
+report "bytes a first visit to murvane's page fetches, its worker's included" \
+  "$(awk -v b="$page_fetched" 'BEGIN { print b / 1024 }')" KB "the files fetched" \
+  "$(awk -v b="$page_needed" 'BEGIN { print b / 1024 }')" 0 1.1
+report "module instances alive after 20 runs of murvane" "$alive_twenty" instances \
+  "after 1 run" "$alive_one" 0 1
+report "module instances alive after 20 runs of murvane" "$alive_twenty" instances budget 2 0 1

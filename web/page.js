@@ -19,16 +19,20 @@ import { recordRuns } from './page/record.js';
 import { controlPace } from './page/pace.js';
 import { showProgress } from './page/progress.js';
 import { showFigures } from './page/stats_panel.js';
+import { guardGestures } from './page/guard.js';
+import { showEnd } from './page/end.js';
+import { foldSettings } from './page/menu.js';
+import { showEmbedded } from './page/embed.js';
 
 const element = (id) => document.getElementById(id);
 
-workOffline();
 const params = new URLSearchParams(location.search);
 const name = params.get('run');
 if (executables.includes(name)) {
   showProgram();
 } else {
   showChooser(params.has('run') ? name : null);
+  workOffline();
 }
 
 function showProgram() {
@@ -58,13 +62,19 @@ function showProgram() {
     name, canvas, seed: seedText === null ? undefined : Number(seedText),
     paced: !params.has('unpaced'), sound,
   });
+  workOffline(runner.ready());
+  guardGestures(runner);
+  if (params.has('embed')) {
+    showEmbedded({ fullPage: element('full-page'), fullScreen: element('full-screen') });
+  }
+  foldSettings({ button: element('menu') });
   readAloud(runner, { canvas, region: element('screen-text') });
   routeKeys(runner, { canvas, row: element('keys'), showKeys: element('show-keys'),
                       firstControl: element('sound') });
   keepAwake(runner);
   keepPicture(runner, { canvas });
   shareGrowth(runner, { seed: element('seed'), link: element('link'), copy: element('copy-link'),
-                        share: element('share-link') });
+                        share: element('share-link'), embed: element('copy-embed') });
   savePictures(runner, { button: element('save-picture') });
   recordRuns(runner, { canvas, sound, button: element('record'), offer: element('recording') });
   controlPace(runner, { speed: element('speed'), pause: element('pause') });
@@ -93,7 +103,9 @@ function showProgram() {
       gate.removeEventListener('click', start);
     }
   });
-  element('again').addEventListener('click', () => runner.run());
+  showEnd(runner, { again: element('again'), text: element('end-text'),
+                   failure: element('failure'), failureText: element('failure-text'),
+                   failureDetail: element('failure-detail') });
 
   document.body.dataset.state = 'gate';
   runner.ready().then(() => {

@@ -12,7 +12,8 @@
 // Module.onWaiting(waiting) (whether the program waits for a key), Module.onSeed(seed) (the
 // seed that seed_from_clock took) and, at the end, Module.onKept(image, colours) (the screen as
 // it was shown before the program's last wait: the finished picture, before an end sequence
-// clears it).
+// clears it). Module.release() gives back what a run holds outside its memory (the end of a
+// run does it; the page, after a run that failed).
 //
 // The run's clock (web_now) runs `speed` times as fast as the page's and stands still while the
 // page is hidden or the run paused: its timers and turns wait, its sound is held, and the run
@@ -45,6 +46,7 @@ var WebPlatformLibrary = {
     held: false,     // hidden, paused or its sound starting: the run's clock stands still
     audioStarting: false, // the run waits for the audio clock to begin
     audioWaited: false,   // it has, once: it never waits again
+    stopAwaitingAudio: null,
     audioStartMs: 2000,
     clockAt: 0,      // performance.now() when the clock's rate last changed
     clockFrom: 0,    // the run's clock then, in milliseconds
@@ -254,6 +256,7 @@ var WebPlatformLibrary = {
       web.sounding.push(node);
       node.onended = function () {
         web.sounding.splice(web.sounding.indexOf(node), 1);
+        node.disconnect();
         if (ended) ended();
       };
       node.start(start);
@@ -276,6 +279,11 @@ var WebPlatformLibrary = {
       var started = function () { if (audio.state === 'running') go(); };
       audio.addEventListener('statechange', started);
       timer = setTimeout(go, web.audioStartMs);
+      web.stopAwaitingAudio = function () {
+        done = true;
+        clearTimeout(timer);
+        audio.removeEventListener('statechange', started);
+      };
       web.audioStarting = true;
       web.hold();
     },
@@ -299,36 +307,75 @@ var WebPlatformLibrary = {
         cancelLagging();
         web.whenRunning(wake);
       };
-      if (!web.gain) {
-        web.gain = audio.createGain();
-        web.gain.gain.value = 0.2;
-        web.gain.connect(Module['audioOutput'] || audio.destination);
-      }
-      var start = audio.currentTime, t = start;
-      for (var i = 0; i < count; i++) {
-        var hz = HEAPF64[(tones >> 3) + 2 * i];
-        var length = HEAPF64[(tones >> 3) + 2 * i + 1] * scale;
-        if (hz > 0) {
-          var tone = audio.createOscillator();
-          tone.type = 'square';
-          tone.frequency.value = hz;
-          tone.connect(web.gain);
-          web.schedule(tone, t, t + length);
+      try {
+        if (!web.gain) {
+          web.gain = audio.createGain();
+          web.gain.gain.value = 0.2;
+          web.gain.connect(Module['audioOutput'] || audio.destination);
         }
-        t += length;
+        var start = audio.currentTime, t = start;
+        for (var i = 0; i < count; i++) {
+          var hz = HEAPF64[(tones >> 3) + 2 * i];
+          var length = HEAPF64[(tones >> 3) + 2 * i + 1] * scale;
+          if (hz > 0) {
+            var tone = audio.createOscillator();
+            tone.type = 'square';
+            tone.frequency.value = hz;
+            tone.connect(web.gain);
+            web.schedule(tone, t, t + length);
+          }
+          t += length;
+        }
+        // A silent source that spans the whole sound, rests included: its end is the sound's.
+        var span = audio.createConstantSource();
+        span.offset.value = 0;
+        span.connect(audio.destination);
+        web.schedule(span, start, t, finish);
+      } catch (e) {
+        // Told as the sound's failure, for the page to say so.
+        var failure = new Error('the browser refused the sound (' + e.name + ': ' + e.message +
+                                ')');
+        failure.name = 'SoundError';
+        throw failure;
       }
-      // A silent source that spans the whole sound, rests included: its end is the sound's.
-      var span = audio.createConstantSource();
-      span.offset.value = 0;
-      span.connect(audio.destination);
-      web.schedule(span, start, t, finish);
       // An audio clock that stalls (no output device) holds the program up this long at most.
       cancelLagging = web.after((seconds + 0.5 * web.speed) * 1000, finish);
     },
 
     stopSounds: function () {
-      web.sounding.forEach(function (node) { node.onended = null; node.stop(); });
+      web.sounding.forEach(function (node) {
+        node.onended = null;
+        node.stop();
+        node.disconnect();
+      });
       web.sounding = [];
+    },
+
+    // Gives back what the run holds outside its memory: the page's listener, the timers and
+    // wake-ups, the channel of the quick ones and the sound's nodes. Nothing of the run is
+    // called after this, so nothing keeps the instance.
+    release: function () {
+      document.removeEventListener('visibilitychange', web.onVisibility);
+      if (web.stopAwaitingAudio) web.stopAwaitingAudio();
+      if (web.heldAudio) web.heldAudio.resume();
+      web.heldAudio = null;
+      web.keyWaiter = null;
+      web.stopSounds();
+      web.timers.forEach(function (timer) { clearTimeout(timer.timeout); });
+      web.timers = [];
+      web.whenGoing = [];
+      web.atFrame = [];
+      web.soonQueue = [];
+      if (web.channel) {
+        web.channel.port1.onmessage = null;
+        web.channel.port1.close();
+        web.channel.port2.close();
+        web.channel = null;
+      }
+      if (web.gain) web.gain.disconnect();
+      web.gain = null;
+      web.screen = 0;
+      web.text = 0;
     },
   },
 
@@ -371,6 +418,7 @@ var WebPlatformLibrary = {
     };
     web.onVisibility = web.hold;
     document.addEventListener('visibilitychange', web.onVisibility);
+    Module['release'] = web.release;
     web.hold();
   },
 
@@ -464,16 +512,9 @@ var WebPlatformLibrary = {
   web_close: function () {
     Module['pressKey'] = function () {};
     Module['setSpeed'] = Module['setPaused'] = function () {};
-    document.removeEventListener('visibilitychange', web.onVisibility);
-    if (web.heldAudio) web.heldAudio.resume();
-    web.heldAudio = null;
     web.keyWaiter = null;
     web.setWaiting(false);
-    web.stopSounds();
-    web.timers.forEach(function (timer) { clearTimeout(timer.timeout); });
-    web.timers = [];
-    web.screen = 0;
-    web.text = 0;
+    web.release();
     if (web.kept && Module['onKept']) Module['onKept'](web.imageOf(web.kept), web.kept);
   },
 };

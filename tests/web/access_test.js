@@ -92,6 +92,10 @@ test('the figures panel: no violations while a cluster grows and with its plot a
        await withSite(async (browser, url) => {
          for (const device of [{}, phone]) {
            const page = await openProgram(browser, url, '?run=murvane&seed=4', device);
+           if (device.isMobile) {  // on a phone, the panel shows on request
+             await page.tap('#menu');
+             await page.check('#show-figures');
+           }
            await assertNoViolations(page, 'the panel before the run');
            await startByClick(page);
            await awaitTitleWait(page);

@@ -25,13 +25,16 @@ function measure(page) {
   });
 }
 
-// The canvas is wholly in view and, at its aspect, as large as its stage allows.
+// The room about the screen for its focus ring, across.
+const ringRoom = 8;
+
+// The canvas is wholly in view and, at its aspect, as large as its stage allows with the ring.
 function assertFits(m, what) {
   assert.ok(m.page.scrollWidth <= m.page.width, `${what}: the page scrolls sideways`);
   assert.ok(m.screen.left >= 0 && m.screen.top >= 0 && m.screen.right <= m.page.width + 0.5 &&
             m.screen.bottom <= m.page.height + 0.5, `${what}: the screen is cut: ${
       JSON.stringify(m)}`);
-  const most = Math.min(m.stage.width / 640, m.stage.height / 480);
+  const most = Math.min((m.stage.width - ringRoom) / 640, (m.stage.height - ringRoom) / 480);
   assert.ok(Math.abs(m.screen.width - 640 * most) < 1, `${what}: the screen could be larger: ${
       JSON.stringify(m)}`);
 }
@@ -81,7 +84,7 @@ test('1366 x 768: the largest scale, whole when asked, full screen', async () =>
     await page.waitForFunction(() => document.fullscreenElement?.id === 'play');
     await afterFrame(page);  // the stage's new size reaches the screen in the next frame
     m = await measure(page);
-    const whole = Math.min(m.page.width / 640, m.page.height / 480);
+    const whole = Math.min((m.page.width - ringRoom) / 640, (m.page.height - ringRoom) / 480);
     assert.ok(Math.abs(m.screen.width - 640 * whole) < 1,
               `full screen: ${m.screen.width} pixels wide, not ${640 * whole}`);
     assert.deepStrictEqual(page.errors, []);

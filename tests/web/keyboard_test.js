@@ -1,5 +1,6 @@
 // The keyboard never gets stuck in the program: Tab and Escape, pressed while murvane grows,
-// take the focus to the page's controls, the page says so, the keys then work those controls
+// take the focus to the page's controls (Tab to the next one after the screen, the speed;
+// Escape to the first, the sound), the page says so, the keys then work those controls
 // and the growth goes on; a click on the screen gives the keys back. Escape pressed to leave
 // full screen does not reach ostrel, which waits for its last key.
 'use strict';
@@ -23,13 +24,19 @@ test('Tab and Escape mid-run: the way out to the page', async () => {
     await startByClick(page);
     await awaitTitleWait(page);
     await page.keyboard.press('x');
-    for (const key of ['Tab', 'Escape']) {
+    for (const [key, control] of [['Tab', 'speed'], ['Escape', 'sound']]) {
       await page.keyboard.press(key);
-      assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'sound', key);
+      assert.strictEqual(await page.evaluate(() => document.activeElement.id), control, key);
       assert.match(await page.textContent('#status'), new RegExp(`^${key} gave the keys`));
-      const sound = await page.isChecked('#sound');
-      await page.keyboard.press('Space');  // works the control, not the program
-      assert.strictEqual(await page.isChecked('#sound'), !sound, `${key}: Space on the control`);
+      if (control === 'sound') {
+        const sound = await page.isChecked('#sound');
+        await page.keyboard.press('Space');  // works the control, not the program
+        assert.strictEqual(await page.isChecked('#sound'), !sound, `${key}: Space on the control`);
+      } else {
+        await page.keyboard.press('ArrowDown');  // works the control, not the program
+        assert.strictEqual(await page.inputValue('#speed'), '2', `${key}: ArrowDown on the speed`);
+        await page.keyboard.press('ArrowUp');
+      }
       const before = await cyanPixels(page);
       await page.waitForFunction((n) => {
         const data = document.getElementById('screen').getContext('2d')

@@ -1,6 +1,7 @@
 // After one visit the site works with the network off: the service worker keeps every file, so
 // a reload offline runs ostrel to its finished cluster. When a new build is served (a changed
-// file, so a new worker), the next visit takes it, and offline the new build is what is kept.
+// file, so a new worker), the next visit keeps it and says it is ready; taken, offline, the new
+// build is what shows.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -70,10 +71,15 @@ test('a reload offline runs a program; a new build replaces the kept one', async
       assert.ok(Date.now() < until, `the new build was not kept: ${await kept()}`);
       await page.waitForTimeout(100);
     }
+    // The old build's page says that the new one is ready, and takes it on a click.
+    await page.waitForSelector('#update:visible', { timeout: 10000 });
+    assert.strictEqual(await page.evaluate(() => document.querySelector('meta[name="build"]')),
+                       null, 'the new build shows before it is taken');
     await context.setOffline(true);
-    await page.reload();
+    await Promise.all([page.waitForEvent('load', { timeout: 10000 }), page.click('#take-update')]);
     assert.strictEqual(await page.getAttribute('meta[name="build"]', 'content'), 'second',
                        'offline, the page is not the new build');
+    assert.ok(!(await page.isVisible('#update')), 'the new build says it is new');
     assert.deepStrictEqual(page.errors, []);
   } finally {
     try {

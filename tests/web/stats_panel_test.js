@@ -120,6 +120,9 @@ test('on an upright phone the panel lies below the screen and its keys', { skip:
      async () => {
   await withSite(async (browser, url) => {
     const upright = await openProgram(browser, url, '?run=growth&seed=8&unpaced', phone);
+    assert.ok(!(await upright.isVisible('#figures')), 'on a phone the panel shows unasked');
+    await upright.tap('#menu');  // on a phone, the panel shows on request
+    await upright.check('#show-figures');
     await upright.tap('#gate');
     await awaitTitleWait(upright);
     await upright.keyboard.press('5');
@@ -164,5 +167,48 @@ test('hidden, the panel gives the screen its room and stays hidden; shown, the e
          await awaitFigures(page, runnerFigures('daskir', 3, 'x'), 'daskir shown after its end');
          assert.ok(Math.abs(await width() - beside) < 1, 'shown again, not beside the screen');
          assert.deepStrictEqual(page.errors, []);
+       });
+     });
+
+// The plot's used points and its fitted line, in the picture's own coordinates.
+const plotted = (page) => page.evaluate(() => {
+  const svg = document.querySelector('#figures svg.figures-plot');
+  const number = (e, name) => Number(e.getAttribute(name));
+  return {
+    used: [...svg.querySelectorAll('circle.used')].map((c) => [number(c, 'cx'), number(c, 'cy')]),
+    line: ['x1', 'y1', 'x2', 'y2'].map((name) => number(svg.querySelector('line.fitted'), name)),
+  };
+});
+
+test("the plot's fitted line runs through its points, from the first used to the last",
+     async () => {
+       await withSite(async (browser, url) => {
+         for (const [exe, seed] of [['murvane', 4], ['daskir', 3], ['ostrel', 1234]]) {
+           const page = await openProgram(browser, url, `?run=${exe}&seed=${seed}&unpaced`);
+           await startByClick(page);
+           await awaitTitleWait(page);
+           await page.keyboard.press('x');
+           await page.waitForSelector('#figures svg line.fitted', { timeout: 30000 });
+           const { used, line: [x1, y1, x2, y2] } = await plotted(page);
+           assert.ok(used.length >= 3, `${exe}: ${used.length} points used`);
+           // The least-squares line through the used points, as drawn (an axis's scale keeps
+           // a straight line straight and its fit the same).
+           const n = used.length;
+           const mx = used.reduce((s, [x]) => s + x, 0) / n;
+           const my = used.reduce((s, [, y]) => s + y, 0) / n;
+           const slope = used.reduce((s, [x, y]) => s + (x - mx) * (y - my), 0) /
+               used.reduce((s, [x]) => s + (x - mx) ** 2, 0);
+           const fit = (x) => my + slope * (x - mx);
+           const xs = used.map(([x]) => x);
+           assert.ok(Math.abs(x1 - Math.min(...xs)) < 0.2 && Math.abs(x2 - Math.max(...xs)) < 0.2,
+                     `${exe}: the line spans ${x1} to ${x2}, the points ${Math.min(...xs)} to ${
+                       Math.max(...xs)}`);
+           for (const [x, y] of [[x1, y1], [x2, y2]]) {
+             assert.ok(Math.abs(y - fit(x)) < 0.5, `${exe}: the line's end (${x}, ${y}) is off ` +
+                       `its points' fit, ${fit(x).toFixed(2)}`);
+           }
+           assert.deepStrictEqual(page.errors, []);
+           await page.close();
+         }
        });
      });

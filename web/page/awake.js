@@ -1,8 +1,10 @@
 // The display stays awake while a program runs, where the browser allows it (the Screen Wake
 // Lock API). The browser lets the lock go when the page is hidden; it is taken again when the
 // page comes back to a run.
+import { permitted } from './permitted.js';
+
 export function keepAwake(runner) {
-  if (!('wakeLock' in navigator)) return;
+  if (!('wakeLock' in navigator) || !permitted('screen-wake-lock')) return;
   let lock = null;
   const take = () => {
     if (lock || runner.state !== 'running' || document.hidden) return;

@@ -6,9 +6,13 @@
 // program, and the focus moving to a control outside it leaves it too.
 import { remembered, remember } from './settings.js';
 
+// The focus ring's room about the screen, across (style.css: 3 px and 1 px off, each side).
+const ringRoom = 8;
+
 export function fitScreen({ stage, canvas, sharp, fullScreen, play }) {
   function fit() {
-    const room = Math.min(stage.clientWidth / canvas.width, stage.clientHeight / canvas.height);
+    const room = Math.max(0, Math.min((stage.clientWidth - ringRoom) / canvas.width,
+                                      (stage.clientHeight - ringRoom) / canvas.height));
     const pixels = room * devicePixelRatio;  // display pixels a screen pixel may take
     const scale = sharp.checked && pixels >= 1 ? Math.floor(pixels) / devicePixelRatio : room;
     canvas.style.width = `${canvas.width * scale}px`;
@@ -24,8 +28,9 @@ export function fitScreen({ stage, canvas, sharp, fullScreen, play }) {
   });
   fit();
 
-  if (!play.requestFullscreen) {
-    fullScreen.hidden = true;  // iPhones have no full screen for a page's element
+  if (!play.requestFullscreen || !document.fullscreenEnabled) {
+    // iPhones have no full screen for a page's element, nor has a frame not allowed it
+    fullScreen.hidden = true;
     return;
   }
   fullScreen.addEventListener('click', () => {

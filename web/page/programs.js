@@ -51,3 +51,9 @@ export const executables = programs.flatMap(({ name }) => [name, `${name}-2`]);
 export function programOf(executable) {
   return programs.find(({ name }) => executable.replace(/-2$/, '') === name);
 }
+
+// Whether the executable reads typed numbers (growth's cell size): only there do the on-screen
+// keys show by themselves on a touch screen.
+export function readsNumbers(executable) {
+  return programOf(executable)?.name === 'growth';
+}

@@ -24,7 +24,7 @@ function cellsOfColour(colours, { columns, rows, width, height, colour }) {
 // boxes but one.
 const counts = {
   telvask: {
-    what: 'particles to absorb',
+    what: (n) => `${n} ${n === 1 ? 'particle' : 'particles'} to absorb`,
     count: (colours) => Math.max(cellsOfColour(colours, { columns: 64, rows: 92, width: 10,
                                                           height: 5, colour: 12 }) - 1, 0),
   },
@@ -51,13 +51,13 @@ export function showProgress(runner, { time, count, hint }) {
     const colours = counted && runner.colours();
     const n = colours ? counted.count(colours) : 0;
     counting ||= n > 0;  // not before the program has drawn what it counts
-    if (colours && counting) set(count, `${n} ${counted.what}`);
+    if (colours && counting) set(count, counted.what(n));
   }
   // The time counts from the key that ends the title to the end, waits for keys left out;
   // nothing is read while the program waits, so a wait costs no CPU.
   function going(on) {
     const now = runner.runTime();
-    if (!on && since !== null && now !== null) grown += now - since;
+    if (since !== null && now !== null) grown += now - since;  // going on already counts
     since = on ? now : null;
     clearInterval(timer);
     timer = on ? setInterval(update, everyMs) : null;

@@ -84,7 +84,7 @@ export function recordRuns(runner, { canvas, sound, button, offer }) {
   runner.addEventListener('state', ({ detail }) => {
     if (detail === 'running') offer.hidden = true;
     // The run's last picture is on the screen: it is the recording's last frame.
-    if (detail === 'ended' && recorder) {
+    if ((detail === 'ended' || detail === 'failed') && recorder) {
       requestAnimationFrame(() => requestAnimationFrame(stop));
     }
     update();

@@ -3,6 +3,7 @@
 //
 // The page's parts listen to the runner's events rather than to one another:
 //   "state"   detail: "gate" (ready for the click or key that starts a run), "running", "ended"
+//             or "failed" (the run stopped on an error: `failure` says what and how)
 //   "waiting" detail: whether the program waits for a key
 //   "text"    detail: the rows of the screen's text layer, each time they change
 //   "seed"    detail: the seed the run took (the clock's, or the one it was given)
@@ -29,6 +30,12 @@ export class Runner extends EventTarget {
     this.state = 'loading';
     this.instance = null;
     this.starting = false;
+    this.failure = null;   // { what, detail } of the run that failed
+    this.failRun = null;   // stops the run going on with an error
+    // An error thrown anywhere in the page while a program runs (a callback of the module's, of
+    // the sound's) stops the run: the program would otherwise wait for what will never come. (A
+    // promise that a browser refuses, such as full screen's, is no such error.)
+    addEventListener('error', (event) => this.fail(event.error ?? new Error(event.message)));
     this.compiled = WebAssembly.compileStreaming(fetch('fractals.wasm')).catch(
         () => fetch('fractals.wasm').then((r) => r.arrayBuffer()).then(WebAssembly.compile));
     this.next = this.instantiate();  // ready before the click that starts it
@@ -49,6 +56,7 @@ export class Runner extends EventTarget {
         this.runSeed = seed;
         this.tell('seed', seed);
       },
+      onAbort: (what) => this.fail(new AbortError(what)),
       onKept: (image, colours) => {
         this.kept = image;
         this.keptColours = colours;
@@ -77,23 +85,48 @@ export class Runner extends EventTarget {
   async run() {
     if (this.starting || this.state === 'running') return;
     this.starting = true;
-    const audio = this.sound.start();
-    const instance = await this.next;
-    instance.audio = audio.context;
-    instance.audioOutput = audio.output;
+    let instance;
+    try {
+      const audio = this.sound.start();
+      instance = await this.next;
+      instance.audio = audio.context;
+      instance.audioOutput = audio.output;
+    } catch (error) {
+      this.starting = false;
+      this.next = this.instantiate();
+      this.failure = describeFailure(this.name, error);
+      this.setState('failed');
+      return;
+    }
     instance.speed = this.speed;  // it may have changed since the instance was made
     this.instance = instance;
     this.runSeed = this.seed ?? null;
     this.kept = this.keptColours = null;
     this.starting = false;
+    this.failure = null;
+    const failed = new Promise((_, reject) => { this.failRun = reject; });
     this.setState('running');
-    await instance.ccall('fractals_run', 'number', ['string', 'number'],
-                         [this.name, this.paced ? 1 : 0], { async: true });
-    this.ranFor = instance.runTime();
+    try {
+      const status = await Promise.race([
+        instance.ccall('fractals_run', 'number', ['string', 'number'],
+                       [this.name, this.paced ? 1 : 0], { async: true }),
+        failed]);
+      if (status === noSuchExecutable) throw new MissingError(this.name);
+    } catch (error) {
+      this.failure = describeFailure(this.name, error);
+    }
+    this.failRun = null;
+    this.ranFor = instance.runTime ? instance.runTime() : null;
+    if (instance.release) instance.release();  // what a failed run left waiting
     this.instance = null;
     this.setPaused(false);
     this.next = this.instantiate();
-    this.setState('ended');
+    this.setState(this.failure ? 'failed' : 'ended');
+  }
+
+  // Stops the run going on, if any, as failed with `error`.
+  fail(error) {
+    if (this.failRun) this.failRun(error);
   }
 
   // The pace: `speed` times the programs' own (Infinity: as fast as it can), at once.
@@ -133,4 +166,39 @@ export class Runner extends EventTarget {
   pressKey(key, ctrl = false) {
     if (this.instance && this.instance.pressKey) this.instance.pressKey(key, ctrl);
   }
+}
+
+// fractals_run's status when the module has no executable of that name.
+const noSuchExecutable = 2;
+
+class AbortError extends Error {
+  constructor(what) {
+    super(`the module aborted: ${what}`);
+    this.name = 'AbortError';
+  }
+}
+
+class MissingError extends Error {
+  constructor(name) {
+    super(`the module has no executable called "${name}"`);
+    this.name = 'MissingError';
+  }
+}
+
+// What failed, in plain words, and the detail that a report of the fault needs.
+function describeFailure(name, error) {
+  const text = error instanceof Error ? `${error.name}: ${error.message}` : String(error);
+  const stack = (error instanceof Error && error.stack) || '';
+  let what = `An error in the page stopped ${name}.`;
+  if (error instanceof AbortError) what = `${name}'s module stopped itself (it aborted).`;
+  else if (error instanceof MissingError) {
+    what = `This page's module has no program called ${name}.`;
+  }
+  else if (error instanceof Error && error.name === 'SoundError') {
+    what = `The sound failed: the browser did not play ${name}'s tones, and the run stopped.`;
+  }
+  const detail = [text, stack.startsWith(text) ? stack.slice(text.length).trim() : stack,
+                  `Page: ${location.href}`, `Browser: ${navigator.userAgent}`]
+      .filter((line) => line).join('\n');
+  return { what, detail };
 }

@@ -17,3 +17,10 @@ export function remember(name, value) {
     // A browser that keeps nothing: the choice holds for this page only.
   }
 }
+
+// Whether the page is on a phone-sized room (style.css folds the page so there too): there the
+// screen takes the room, and the rest shows on request.
+export function phoneSized() {
+  return matchMedia('(orientation: landscape) and (max-height: 500px), ' +
+                    '(orientation: portrait) and (max-width: 600px)').matches;
+}

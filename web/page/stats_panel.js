@@ -3,8 +3,9 @@
 // --stats: while a cluster grows its mass and its radii from the seed, while growth grows the
 // last row's cells, fraction and width; whenever the program waits for a key and at its end,
 // the dimension by both methods with a log-log plot of N(r) and the fitted line (growth: each
-// run's rows). The visitor can hide the panel; the choice is remembered.
-import { remembered, remember } from './settings.js';
+// run's rows). The visitor can hide the panel (on a phone it shows on request); the choice is
+// remembered.
+import { remembered, remember, phoneSized } from './settings.js';
 
 const readEvery = 250;  // milliseconds between live readings
 const svg = 'http://www.w3.org/2000/svg';
@@ -73,6 +74,8 @@ export function showFigures(runner, { panel, show }) {
       ended = null;
       final.replaceChildren();
       startReading();
+    } else if (detail === 'failed') {
+      instance = null;
     } else if (detail === 'ended') {
       ended = read(true);
       instance = null;
@@ -96,7 +99,7 @@ export function showFigures(runner, { panel, show }) {
     if (runner.state === 'running' && waiting) showWait();
     if (runner.state === 'ended') showFinal(ended);
   }
-  show.checked = remembered('figures', true);
+  show.checked = remembered('figures', !phoneSized());  // on a phone, on request
   show.addEventListener('change', () => {
     remember('figures', show.checked);
     apply();

@@ -1,0 +1,55 @@
+// Every run gives back its memory: after twenty runs of murvane, one after another by "Run it
+// again", no more of the module's instances are alive after a collection than after one run
+// (the one that ran last and the one made ready for the next), sound and all.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const { withSite, openProgram } = require('./browser');
+
+// Holds each module instance the page makes by a weak reference to its exports.
+function watchInstances() {
+  window.instances = [];
+  const instantiate = WebAssembly.instantiate;
+  WebAssembly.instantiate = function (...args) {
+    return instantiate.apply(this, args).then((made) => {
+      window.instances.push(new WeakRef((made.instance ?? made).exports));
+      return made;
+    });
+  };
+}
+
+// The instances alive after a full collection, of those made so far.
+async function alive(page) {
+  const session = await page.context().newCDPSession(page);
+  for (let i = 0; i < 3; i++) await session.send('HeapProfiler.collectGarbage');
+  await session.detach();
+  return page.evaluate(() => ({ made: window.instances.length,
+                                alive: window.instances.filter((w) => w.deref()).length }));
+}
+
+async function runOnce(page, first) {
+  await page.click(first ? '#gate' : '#again');
+  await page.waitForSelector('#screen[aria-label$="waits for a key"]', { timeout: 10000 });
+  await page.keyboard.press('x');
+  await page.waitForSelector('body[data-state="ended"]', { timeout: 20000 });
+}
+
+test('twenty runs leave no more instances alive than one', async () => {
+  await withSite(async (browser, url) => {
+    const page = await openProgram(browser, url, '?run=murvane&seed=6&unpaced');
+    await page.addInitScript(watchInstances);
+    await page.reload();
+    await page.waitForSelector('#gate-text:text("click or press a key to start")');
+    await page.selectOption('#speed', '16');  // its tones still played, quickly
+    await runOnce(page, true);
+    const afterOne = await alive(page);
+    for (let run = 2; run <= 20; run++) await runOnce(page, false);
+    const afterTwenty = await alive(page);
+    assert.strictEqual(afterTwenty.made, 21, 'not one instance a run and one ready');
+    assert.ok(afterTwenty.alive <= Math.max(afterOne.alive, 2),
+              `after one run ${afterOne.alive} alive, after twenty ${afterTwenty.alive}`);
+    assert.ok(await page.evaluate(() => window.recordedSounds.some((s) => s.kind === 'oscillator')),
+              'no tone was played');
+    assert.deepStrictEqual(page.errors, []);
+  });
+});
