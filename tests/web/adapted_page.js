@@ -43,6 +43,7 @@ function actInPage([finder, selector, action, value]) {
     case 'text': return element.textContent;
     case 'attribute': return element.getAttribute(value);
     case 'checked': return element.checked;
+    case 'value': return element.value;
     case 'focus': element.focus(); return true;
     case 'select':
       element.value = value;
@@ -93,9 +94,11 @@ class AdaptedPage {
     this.keyboard = {
       down: (key) => this.input(() => driver.key('down', key)),
       up: (key) => this.input(() => driver.key('up', key)),
-      press: async (key) => {
-        await this.keyboard.down(key);
-        await this.keyboard.up(key);
+      // A key, or keys held together as Playwright writes them ("Shift+Tab").
+      press: async (keys) => {
+        const held = keys.length > 1 ? keys.split('+') : [keys];
+        for (const key of held) await this.keyboard.down(key);
+        for (const key of held.reverse()) await this.keyboard.up(key);
       },
       type: async (text) => {
         for (const key of text) await this.keyboard.press(key);
@@ -214,6 +217,7 @@ class AdaptedPage {
   textContent(selector) { return this.present(selector, 'text'); }
   getAttribute(selector, name) { return this.present(selector, 'attribute', name); }
   isChecked(selector) { return this.present(selector, 'checked'); }
+  inputValue(selector) { return this.present(selector, 'value'); }
   async focus(selector) { await this.present(selector, 'focus'); }
   async selectOption(selector, value) { await this.present(selector, 'select', value); }
   async setChecked(selector, checked) {
@@ -234,8 +238,21 @@ class AdaptedPage {
     fs.writeFileSync(path, await this.driver.screenshot());
   }
 
-  // A 'download': the next whole file in the engine's folder of downloads.
+  // A 'load': the next document loaded whole; a 'download': the next whole file in the engine's
+  // folder of downloads.
   async waitForEvent(event, { timeout = 30000 } = {}) {
+    if (event === 'load') {
+      const mark = () => this.evaluate(() => {
+        window.testDocument = window.testDocument || Math.random();
+        return document.readyState === 'complete' && window.testDocument;
+      });
+      const before = await mark();
+      await this.poll(async () => {
+        const now = await mark().catch(() => null);  // between documents
+        return now && now !== before;
+      }, 'a document loaded', { timeout, polling: 50 });
+      return;
+    }
     if (event !== 'download') throw new Error(`no event ${event} in ${this.engine}`);
     if (this.driver.nextDownload) {
       const { name, data } = await this.poll(() => this.driver.nextDownload(), 'a download',

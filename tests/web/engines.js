@@ -11,6 +11,8 @@ const lacking = {
   chromium: {},
   firefox: {
     cpu: "the page's share of a core is Chromium's own count of its tasks' time",
+    devtools: "the page's live objects are counted by Chromium's DevTools protocol",
+    console: "the page's console is read through Playwright's, which drives Chromium only",
     clock: "the page's clock is held by Playwright's fake timers, which drive Chromium only",
     emulation: "a phone's or tablet's screen is Chromium's device emulation",
     fullscreen: "headless Firefox takes the driver's Escape without leaving full screen",
@@ -21,6 +23,8 @@ const lacking = {
   },
   webkit: {
     cpu: "the page's share of a core is Chromium's own count of its tasks' time",
+    devtools: "the page's live objects are counted by Chromium's DevTools protocol",
+    console: "the page's console is read through Playwright's, which drives Chromium only",
     clock: "the page's clock is held by Playwright's fake timers, which drive Chromium only",
     emulation: "a phone's or tablet's screen is Chromium's device emulation",
     touch: "WebKitGTK's WebDriver sends no touches",
@@ -40,10 +44,39 @@ function lacks(...needs) {
   return missing ? `${engine}: ${lacking[engine][missing]}` : false;
 }
 
-// Starts the engine's browser: Playwright's, or the adapter's with newPage(device) and close().
-function launch(launchChromium) {
-  if (engine === 'firefox') return require('./firefox').launchFirefox();
-  if (engine === 'webkit') return require('./webkit').launchWebKit();
+// Playwright's browser.newContext(device) over the adapter's pages, each in a context of its own:
+// a context's pages take its device, and it closes them.
+function withContexts(browser) {
+  browser.newContext = async (device = {}) => {
+    const pages = [], scripts = [];
+    return {
+      newPage: async () => {
+        const page = await browser.newPage(device);
+        for (const script of scripts) await page.addInitScript(script);
+        pages.push(page);
+        return page;
+      },
+      addInitScript: async (script) => {
+        scripts.push(script);
+        for (const page of pages) await page.addInitScript(script);
+      },
+      close: async () => {
+        for (const page of pages.splice(0)) await page.close();
+      },
+      grantPermissions: async () => {},
+      setOffline: async (offline) => {
+        for (const page of pages) await page.context().setOffline(offline);
+      },
+    };
+  };
+  return browser;
+}
+
+// Starts the engine's browser: Playwright's, or the adapter's with newPage(device),
+// newContext(device) and close().
+async function launch(launchChromium) {
+  if (engine === 'firefox') return withContexts(await require('./firefox').launchFirefox());
+  if (engine === 'webkit') return withContexts(await require('./webkit').launchWebKit());
   return launchChromium();
 }
 

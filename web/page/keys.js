@@ -119,10 +119,10 @@ export function routeKeys(runner, { canvas, row, showKeys, firstControl }) {
     apply();
   });
   // A screen that says it has no touch may still send touches (Firefox's): the first one shows
-  // the keys, unless the visitor chose.
+  // the keys of a program that reads numbers, unless the visitor chose.
   addEventListener('pointerdown', (event) => {
-    const chosen = remembered('screenKeys', null) !== null;
-    if (event.pointerType !== 'touch' || showKeys.checked || chosen) return;
+    const chosen = remembered(choice, null) !== null;
+    if (event.pointerType !== 'touch' || showKeys.checked || chosen || !readsNumbers(name)) return;
     showKeys.checked = true;
     apply();
   }, true);
