@@ -5,7 +5,10 @@
 // (in %) that the page's main thread took over that paced run, by Chromium's own count of its
 // tasks' time, with the figures panel shown (as the page opens) and with it hidden, each the
 // median of 3 paced runs (the run above is that median's);
-// then the frames of a recording of murvane as it grows, against the display's frames over it.
+// then the frames of a recording of murvane over its still title screen and as it grows, against
+// the display's frames over it; then the milliseconds the page took to make the GIF of murvane's
+// run with seed 1 at 1 ×; then, for each program's standard run (PROGRAMS_TABLE names the table),
+// its name and the length of the link's query that the page writes for it.
 'use strict';
 const fs = require('node:fs');
 const os = require('node:os');
@@ -34,32 +37,28 @@ async function murvaneRun(browser, url, query, figures = true) {
   return { run, firstFrame, cpu };
 }
 
-// Records 3 s of murvane's growth (seed 1, paced); resolves to the frames of the WebM and the
-// display's frames that showed a change (a frame with none adds nothing to a recording: the one
-// before lasts longer), both from half a second after the recording's first frame (the recorder
-// takes a moment to start).
+// Records 1.5 s of murvane's still title screen and 1.5 s of its growth (seed 1, paced);
+// resolves to the frames of the WebM and the display's frames over the recording, still ones
+// included, both from half a second after the recording started.
 async function recordingFrames(browser, url) {
   const page = await openProgram(browser, url, '?run=murvane&seed=1');
-  await page.evaluate(() => {
-    window.displayFrames = 0;
-    let first = null;
-    const request = CanvasCaptureMediaStreamTrack.prototype.requestFrame;
-    CanvasCaptureMediaStreamTrack.prototype.requestFrame = function () {
-      first ??= performance.now();
-      return request.apply(this, arguments);
-    };
-    const put = CanvasRenderingContext2D.prototype.putImageData;
-    CanvasRenderingContext2D.prototype.putImageData = function () {
-      if (first !== null && performance.now() - first >= 500) window.displayFrames++;
-      return put.apply(this, arguments);
-    };
-  });
   await startByClick(page);
   await awaitTitleWait(page);
+  await page.click('#record');
+  await page.evaluate(() => {
+    window.displayFrames = 0;
+    const from = performance.now() + 500;
+    const count = (at) => {
+      if (at >= from) window.displayFrames++;
+      if (!window.recordingStopped) requestAnimationFrame(count);
+    };
+    requestAnimationFrame(count);
+  });
+  await page.waitForTimeout(1500);
   await page.focus('#screen');
   await page.keyboard.press('x');
-  await page.click('#record');
-  await page.waitForTimeout(3000);
+  await page.waitForTimeout(1500);
+  await page.evaluate(() => { window.recordingStopped = true; });
   await page.click('#record');
   await page.waitForSelector('#recording:visible', { timeout: 10000 });
   const displayFrames = await page.evaluate(() => window.displayFrames);
@@ -71,14 +70,48 @@ async function recordingFrames(browser, url) {
   const times = execFileSync('ffprobe', [
     '-v', 'error', '-select_streams', 'v', '-show_entries', 'frame=pts_time', '-of', 'csv=p=0',
     file]).toString().trim().split('\n').map(Number);
-  const frames = times.filter((t) => t - times[0] >= 0.5).length;
+  const frames = times.filter((t) => t >= 0.5).length;
   fs.rmSync(dir, { recursive: true });
   await page.close();
   return { frames, displayFrames };
 }
 
+// The milliseconds the page takes to make the GIF of murvane's run with seed 1 at 1 ×, the best
+// of 3.
+async function gifTime(browser, url) {
+  const page = await openProgram(browser, url, '?run=murvane&seed=1&keys=-x&unpaced');
+  await startByClick(page);
+  await page.waitForSelector('#ended:visible', { timeout: 60000 });
+  for (let i = 0; i < 3; i++) {
+    await Promise.all([page.waitForEvent('download'), page.click('#save-gif')]);
+    await page.waitForSelector('#save-gif:enabled');
+  }
+  const ms = await page.evaluate(
+      () => Math.min(...performance.getEntriesByName('fractals-gif').map((m) => m.duration)));
+  await page.close();
+  return ms;
+}
+
+// The length of the link's query that the page writes for each program's standard run: its
+// seed and its keys, each given to a wait, replayed from a link and written again.
+async function linkLengths(browser, url) {
+  const lengths = [];
+  for (const line of fs.readFileSync(process.env.PROGRAMS_TABLE, 'utf8').split('\n')) {
+    if (!line || line.startsWith('#')) continue;
+    const [name, , seed, keys] = line.split('\t');
+    const strokes = keys.match(/\{[a-z0-9]+\}|./g).map((k) => `-${k}`).join('');
+    const page = await openProgram(browser, url, `?run=${name}&seed=${seed}&keys=${strokes}&unpaced`);
+    await startByClick(page);
+    await page.waitForSelector('#ended:visible, #hint:text("to end")', { timeout: 120000 });
+    const query = new URL(await page.getAttribute('#link', 'href')).search.slice(1);
+    lengths.push(`${name} ${query.length}`);
+    await page.close();
+  }
+  return lengths;
+}
+
 (async () => {
-  let run = Infinity, firstFrame = Infinity, paced, withoutFigures, recorded;
+  let run = Infinity, firstFrame = Infinity, paced, withoutFigures, recorded, gifMs, links;
   await withSite(async (browser, url) => {
     for (let i = 0; i < 3; i++) {
       const unpaced = await murvaneRun(browser, url, '&unpaced');
@@ -94,10 +127,12 @@ async function recordingFrames(browser, url) {
     paced = await median(true);
     withoutFigures = await median(false);
     recorded = await recordingFrames(browser, url);
+    gifMs = await gifTime(browser, url);
+    links = await linkLengths(browser, url);
   });
   console.log(Math.round(run), Math.round(firstFrame), Math.round(paced.run),
               paced.cpu.toFixed(2), withoutFigures.cpu.toFixed(2), recorded.frames,
-              recorded.displayFrames);
+              recorded.displayFrames, Math.round(gifMs), ...links);
 })().catch((error) => {
   console.error(error);
   process.exit(1);

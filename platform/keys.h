@@ -12,6 +12,12 @@ inline Key extended_key(int scan_code) {
   return Key{'\0', static_cast<char>(scan_code)};
 }
 
+// A keystroke: a key, or a modifier pressed alone (no key).
+struct KeyStroke {
+  Key key;  // empty for a modifier alone
+  bool operator==(const KeyStroke&) const = default;
+};
+
 // PC scan codes of the extended keys.
 namespace scan {
 inline constexpr int f1 = 59;  // f2..f10 follow in order

@@ -1,8 +1,9 @@
 // The page around the module: the chooser, or the executable that ?run= names, with the gate
 // that starts it (browsers play sound only after a click, a tap or a key), its run on the
 // canvas and its end. Each of the page's parts is a module of its own in page/, listening to
-// the runner's events. &seed=N fixes the seed the clock would give (a link to the same growth);
-// for tests only, &unpaced draws as fast as it can instead of at the display's pace.
+// the runner's events. &seed=N fixes the seed the clock would give (a link to the same growth),
+// and &keys=... the keys of a run to replay (a link to the same run; the module reads and checks
+// the link); for tests only, &unpaced draws as fast as it can instead of at the display's pace.
 import { executables, programOf } from './page/programs.js';
 import { showChooser } from './page/chooser.js';
 import { Runner } from './page/runner.js';
@@ -14,7 +15,9 @@ import { keepAwake } from './page/awake.js';
 import { workOffline } from './page/offline.js';
 import { keepPicture } from './page/keep.js';
 import { shareGrowth } from './page/share.js';
+import { showReplay } from './page/replay.js';
 import { savePictures } from './page/picture.js';
+import { saveGifs } from './page/gif.js';
 import { recordRuns } from './page/record.js';
 import { controlPace } from './page/pace.js';
 import { showProgress } from './page/progress.js';
@@ -23,9 +26,12 @@ import { guardGestures } from './page/guard.js';
 import { showEnd } from './page/end.js';
 import { foldSettings } from './page/menu.js';
 import { showEmbedded } from './page/embed.js';
+import { speakTheVisitorsLanguage } from './page/words.js';
+import { playWithGamepads } from './page/gamepad.js';
 
 const element = (id) => document.getElementById(id);
 
+speakTheVisitorsLanguage(element('language'));
 const params = new URLSearchParams(location.search);
 const name = params.get('run');
 if (executables.includes(name)) {
@@ -47,20 +53,11 @@ function showProgram() {
   fitScreen({ stage: element('stage'), canvas, sharp: element('sharp'),
               fullScreen: element('full-screen'), play: element('play') });
 
-  // A seed the runner's --seed would refuse is refused here too, before anything runs, rather
-  // than run on the clock's.
   const seedText = params.get('seed');
-  if (seedText !== null && !(/^[0-9]+$/.test(seedText) && Number(seedText) <= 0xffffffff)) {
-    element('gate-text').textContent =
-        `the seed must be a whole number from 0 to 4294967295, not "${seedText}"`;
-    document.body.dataset.state = 'gate';
-    return;
-  }
-
   const sound = new Sound(element('sound'));
   const runner = new Runner({
     name, canvas, seed: seedText === null ? undefined : Number(seedText),
-    paced: !params.has('unpaced'), sound,
+    link: location.search.slice(1), paced: !params.has('unpaced'), sound,
   });
   workOffline(runner.ready());
   guardGestures(runner);
@@ -71,13 +68,16 @@ function showProgram() {
   readAloud(runner, { canvas, region: element('screen-text') });
   routeKeys(runner, { canvas, row: element('keys'), showKeys: element('show-keys'),
                       firstControl: element('sound') });
+  playWithGamepads(runner);
   keepAwake(runner);
   keepPicture(runner, { canvas });
   shareGrowth(runner, { seed: element('seed'), link: element('link'), copy: element('copy-link'),
                         share: element('share-link'), embed: element('copy-embed') });
+  showReplay(runner, { note: element('replay'), takeOver: element('take-over') });
   savePictures(runner, { button: element('save-picture') });
+  saveGifs(runner, { button: element('save-gif'), speed: element('speed') });
   recordRuns(runner, { canvas, sound, button: element('record'), offer: element('recording') });
-  controlPace(runner, { speed: element('speed'), pause: element('pause') });
+  controlPace(runner, { speed: element('speed'), pause: element('pause'), step: element('step') });
   showProgress(runner, { time: element('run-time'), count: element('count'),
                          hint: element('hint') });
   showFigures(runner, { panel: element('figures'), show: element('show-figures') });
@@ -108,7 +108,13 @@ function showProgram() {
                    failureDetail: element('failure-detail') });
 
   document.body.dataset.state = 'gate';
-  runner.ready().then(() => {
+  // A link the runner's --link would refuse is refused here too, before anything runs, rather
+  // than run otherwise.
+  runner.ready().then(() => runner.linkFault()).then((fault) => {
+    if (fault) {
+      element('gate-text').textContent = fault;
+      return;
+    }
     element('gate-text').textContent = 'click or press a key to start';
     runner.setState('gate');
     addEventListener('keydown', startByKey);

@@ -5,7 +5,9 @@
 #include <iterator>
 #include <limits>
 
-#include "key_script.h"
+#include "hosts/replay/key_script.h"
+#include "hosts/replay/run_link.h"
+#include "link_options.h"
 #include "random_values.h"
 #include "real_chars.h"
 
@@ -59,6 +61,7 @@ constexpr ValuedOption valued_options[] = {
                                                            std::numeric_limits<long>::max())),
                             parse_key_script(std::string_view(v).substr(colon + 1))});
      }},
+    {"--link", [](HeadlessOptions& o, const std::string& v) { o.link = v; }},
     {"--trace", [](HeadlessOptions& o, const std::string& v) { o.trace = v; }},
     {"--png", [](HeadlessOptions& o, const std::string& v) { o.png = v; }},
     {"--gif", [](HeadlessOptions& o, const std::string& v) { o.gif = v; }},
@@ -70,11 +73,21 @@ constexpr ValuedOption valued_options[] = {
            static_cast<long>(whole_number(v, "--max-ops", 0, std::numeric_limits<long>::max()));
      }},
 };
+// The run of a link, in the options that would give it.
+void take_link(HeadlessOptions& o) {
+  const ReadLink read = read_run_link(*o.link);
+  if (!read.link) throw std::invalid_argument("--link: " + read.fault);
+  const HeadlessOptions run = options_of_link(*read.link);
+  o.name = run.name;
+  o.seed = run.seed;
+  o.keys = run.keys;
+  o.presses = run.presses;
+}
 }  // namespace
 
 HeadlessOptions parse_headless_options(const std::vector<std::string>& args) {
   HeadlessOptions o;
-  bool named = false, speed_given = false;
+  bool named = false, speed_given = false, run_given = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--help" || a == "-h") {
@@ -97,6 +110,16 @@ HeadlessOptions parse_headless_options(const std::vector<std::string>& args) {
     if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
     option->take(o, args[++i]);
     speed_given = speed_given || a == "--gif-speed";
+    run_given = run_given || a == "--seed" || a == "--keys" || a == "--press";
+  }
+  if (o.link) {
+    if (named || run_given) {
+      throw std::invalid_argument(
+          "--link gives the program, its seed and its keys: not with NAME, --seed, --keys or "
+          "--press");
+    }
+    take_link(o);
+    named = true;
   }
   if (!named) throw std::invalid_argument("no NAME given");
   if (speed_given && !o.gif) throw std::invalid_argument("--gif-speed needs --gif");

@@ -19,6 +19,7 @@ struct HeadlessOptions {
     std::deque<KeyStroke> strokes;
   };
   std::vector<Press> presses;
+  std::optional<std::string> link;  // a link to a run: its program, seed and keys
   std::optional<std::string> trace;
   std::optional<std::string> png;
   std::optional<long> max_ops;
@@ -31,6 +32,7 @@ struct HeadlessOptions {
 
 inline constexpr const char* headless_usage =
     "usage: headless NAME [--seed N] [--random FILE] [--keys SCRIPT] [--press N:SCRIPT]... "
+    "| --link LINK "
     "[--trace FILE] [--png FILE] [--gif FILE [--gif-speed X]] [--stats FILE] [--max-ops N] | "
     "--version";
 
@@ -41,6 +43,8 @@ inline constexpr const char* headless_help =
     "  --random FILE     random_unit first returns these values, one real in [0, 1) a line\n"
     "  --keys SCRIPT     keystrokes given one at a time whenever the program waits for a key\n"
     "  --press N:SCRIPT  keystrokes typed just before the N-th operation (from 1)\n"
+    "  --link LINK       the run of a link from the page (the address, or what follows its ?):\n"
+    "                    its program, seed and keys, instead of NAME, --seed, --keys, --press\n"
     "  --trace FILE      every console operation, one line each (- for standard output)\n"
     "  --png FILE        the screen as it was when the run ended\n"
     "  --gif FILE        the run as an animated GIF, at the pace of the window\n"
@@ -51,8 +55,8 @@ inline constexpr const char* headless_help =
     "  --max-ops N       stop after N operations\n"
     "  --version         print the version of the collection\n"
     "A SCRIPT types each character; {enter} {esc} {tab} {backspace} {up} {down} {left} {right}\n"
-    "{home} {end} {pgup} {pgdn} {ins} {del} {f1}..{f12} name keys, {shift} {ctrl} {alt} press a\n"
-    "modifier alone and {{ types {.\n"
+    "{home} {end} {pgup} {pgdn} {ins} {del} {f1}..{f12} name keys, {ctrl-a}..{ctrl-z} type a\n"
+    "letter with Ctrl held, {shift} {ctrl} {alt} press a modifier alone and {{ types {.\n"
     "Exit status: 0 ended, 3 blocked waiting for a key, 4 at the --max-ops limit, 2 bad usage.";
 
 // Throws std::invalid_argument with a one-line reason. With --help or -h (or --version) anywhere

@@ -5,12 +5,11 @@
 
 #include "frame/console_services.h"
 #include "hosts/analysis/watching_console.h"
-#include "numbered_console.h"
+#include "hosts/replay/numbered_console.h"
+#include "link_options.h"
 #include "platform/memory/headless_platform.h"
-#include "trace.h"
-#if HEADLESS_PICTURES
 #include "recording_platform.h"
-#endif
+#include "trace.h"
 
 namespace {
 struct Limit {};
@@ -18,17 +17,12 @@ struct Limit {};
 
 HeadlessRun run_headless(const Executable& executable, const HeadlessOptions& options,
                          std::ostream* trace, GifFile* gif, GrowthWatch* watch) {
-#if HEADLESS_PICTURES
   std::optional<GifRecording> recording;
   if (gif) recording.emplace(*gif, options.gif_speed);
   const auto made = recording
                         ? std::unique_ptr<HeadlessPlatform>(std::make_unique<RecordingPlatform>(
                               options.keys, options.seed, *recording))
                         : std::make_unique<HeadlessPlatform>(options.keys, options.seed);
-#else
-  (void)gif;  // the browser build's runner records nothing
-  const auto made = std::make_unique<HeadlessPlatform>(options.keys, options.seed);
-#endif
   HeadlessPlatform& platform = *made;
   ConsoleServices services(*executable.form, platform, options.randoms);
   TracingConsole tracer(services, trace);
@@ -36,9 +30,7 @@ HeadlessRun run_headless(const Executable& executable, const HeadlessOptions& op
   // millions of them.
   NumberedConsole numbered(tracer, [&](long number) {
     if (options.max_ops && number > *options.max_ops) throw Limit{};
-    for (const auto& press : options.presses) {
-      if (press.before == number) platform.type(press.strokes);
-    }
+    type_presses(options, number, platform);
   });
   const bool numbering = options.max_ops || !options.presses.empty();
   Console& counted = numbering ? static_cast<Console&>(numbered) : tracer;
@@ -58,8 +50,6 @@ HeadlessRun run_headless(const Executable& executable, const HeadlessOptions& op
     status = status_limit;
   }
   if (watch) watch->finish();
-#if HEADLESS_PICTURES
   if (recording) recording->finish(services.screen());
-#endif
   return {status, services.screen()};
 }

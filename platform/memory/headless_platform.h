@@ -7,12 +7,6 @@
 // Thrown by the in-memory platform when the program waits for a key that nothing will give.
 struct Blocked {};
 
-// A keystroke of a script: a key, or a modifier pressed alone (no key).
-struct KeyStroke {
-  Key key;  // empty for a modifier alone
-  bool operator==(const KeyStroke&) const = default;
-};
-
 // The in-memory screen: no window, no pace, no sound and a fixed clock. Each wait for a key
 // takes the next keystroke of the script; with none left the wait throws Blocked.
 class HeadlessPlatform : public Platform {

@@ -15,6 +15,7 @@ void web_put(const std::uint8_t* rgba, int left, int top, int right, int bottom)
 void web_show_now(const std::uint8_t* pixels, const std::uint8_t* text);
 int web_take_key(char* event, int size);
 void web_await_key_down();
+void web_wait_replayed();
 void web_sleep(double milliseconds, double late_milliseconds);
 void web_yield();
 void web_sound(const Tone* tones, int count);
@@ -73,18 +74,39 @@ void WebPlatform::had_turn() {
 
 void WebPlatform::take_typed_keys() {
   give_browser_a_turn_when_due();
+  take_events(false);
+}
+
+void WebPlatform::take_events(bool wait) {
   char event[64];  // a flag for Ctrl, then the event's key
-  while (web_take_key(event, sizeof event) > 0) {
+  for (bool first = true; web_take_key(event, sizeof event) > 0; first = false) {
     const Key key = key_of_dom(std::string_view(event + 1), event[0] == '^');
     if (!key.empty()) keys_.type(key);
+    if (!journal_) continue;
+    if (wait && first) {
+      journal_->ended_wait(key);
+    } else if (!key.empty()) {
+      if (wait) {
+        journal_->typed_after_wait(key);
+      } else {
+        journal_->typed(key);
+      }
+    }
   }
 }
 
 void WebPlatform::await_key_down() {
   tell_drawn();
+  if (journal_) {
+    if (const auto replayed = journal_->replayed_wait()) {
+      if (!replayed->empty()) keys_.type(*replayed);
+      web_wait_replayed();
+      return;
+    }
+  }
   web_await_key_down();
   had_turn();
-  take_typed_keys();
+  take_events(true);
 }
 
 // What changed in the rows drawn since the page last heard of them, converted for the canvas:
@@ -134,5 +156,6 @@ std::uint32_t WebPlatform::clock_seed() {
   const std::uint32_t seed =
       fixed >= 0 ? static_cast<std::uint32_t>(fixed) : hundredths_since_midnight();
   web_seeded(seed);
+  if (journal_) journal_->seeded(seed);
   return seed;
 }

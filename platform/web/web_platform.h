@@ -2,8 +2,11 @@
 #include <chrono>
 #include <cstdint>
 
+#include <optional>
+
 #include "canvas_picture.h"
 #include "platform/platform.h"
+#include "platform/run_journal.h"
 
 // The browser page: a canvas drawn from the screen at the display's refresh, the keys the page
 // hands on, WebAudio square waves and the page's clock, through the functions of
@@ -29,7 +32,13 @@ class WebPlatform : public Platform {
   std::uint32_t clock_seed() override;
   void close() override;
 
+  // Tells `journal` of the seed and every key handed to the program, and takes the keys of the
+  // waits it replays.
+  void keep_journal(RunJournal& journal) { journal_ = &journal; }
+
  private:
+  // Moves the key events the page holds into the buffer; the first `wait` ended a wait.
+  void take_events(bool wait);
   void give_browser_a_turn_when_due();
   void tell_drawn();
   void had_turn();  // the browser has just had its event loop: it may have shown a frame
@@ -40,4 +49,5 @@ class WebPlatform : public Platform {
   const Screen* screen_ = nullptr;  // the screen that the page puts on the canvas
   CanvasPicture picture_;           // what the page puts, as the page last heard of it
   bool frame_asked_ = false;        // web_changed asked for a frame since the browser's last turn
+  RunJournal* journal_ = nullptr;
 };

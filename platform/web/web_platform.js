@@ -4,7 +4,8 @@
 // Module.audioOutput (the context's destination when not given), the speed to start at as
 // Module.speed (1 when not given) and a fixed clock seed as Module.seed. While a program runs,
 // the page types keys with Module.pressKey(key, ctrl) (the `key` of a key event, and whether
-// Ctrl is held), changes the pace with Module.setSpeed(speed) and Module.setPaused(paused),
+// Ctrl is held), changes the pace with Module.setSpeed(speed) and Module.setPaused(paused) (and,
+// paused, lets it go on for one display frame with Module.step()),
 // reads the time it has gone on for (at any speed) with Module.runTime() and the screen with
 // Module.screenImage() (an ImageData) or Module.screenColours() (its colour numbers, a byte a
 // pixel), and
@@ -43,6 +44,7 @@ var WebPlatformLibrary = {
     sounding: [],
     speed: 1,        // the run's clock against the page's, while it goes
     paused: false,   // by the visitor
+    stepping: false, // paused, but going on for a frame
     held: false,     // hidden, paused or its sound starting: the run's clock stands still
     audioStarting: false, // the run waits for the audio clock to begin
     audioWaited: false,   // it has, once: it never waits again
@@ -409,6 +411,20 @@ var WebPlatformLibrary = {
       web.paused = paused;
       web.hold();
     };
+    // One frame of the display: the clock goes on for a frame's time, at the run's speed, and
+    // stands still again; the next animation frame shows what the run drew meanwhile.
+    Module['step'] = function () {
+      if (!web.paused || web.stepping) return;
+      web.stepping = true;
+      web.paused = false;
+      web.hold();
+      web.after(web.frameMs * web.speed, function () {
+        web.stepping = false;
+        web.paused = true;
+        web.hold();
+        web.askFrame();
+      });
+    };
     Module['runTime'] = web.ran;
     Module['screenImage'] = function () {
       return web.screen ? web.imageOf(HEAPU8.subarray(web.screen, web.screen + w * h)) : null;
@@ -471,6 +487,13 @@ var WebPlatformLibrary = {
     });
   },
 
+  // A wait for a key that a replay ended at once: the page hears of it as of any other.
+  web_wait_replayed__deps: ['$web'],
+  web_wait_replayed: function () {
+    web.setWaiting(true);
+    web.setWaiting(false);
+  },
+
   web_sleep__deps: ['$web'],
   web_sleep: function (milliseconds, lateMs) {
     Asyncify.handleSleep(function (wake) { web.after(milliseconds, wake, lateMs); });
@@ -511,7 +534,7 @@ var WebPlatformLibrary = {
   web_close__deps: ['$web'],
   web_close: function () {
     Module['pressKey'] = function () {};
-    Module['setSpeed'] = Module['setPaused'] = function () {};
+    Module['setSpeed'] = Module['setPaused'] = Module['step'] = function () {};
     web.keyWaiter = null;
     web.setWaiting(false);
     web.release();

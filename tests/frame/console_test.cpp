@@ -5,8 +5,8 @@
 #include <string>
 
 #include "frame/console_services.h"
-#include "hosts/headless/key_script.h"
 #include "hosts/headless/trace.h"
+#include "hosts/replay/key_script.h"
 #include "platform/memory/headless_platform.h"
 #include "tests/case_name.h"
 

@@ -14,9 +14,10 @@ may_include() {
     frame) echo "platform" ;;
     hosts/catalog) echo "frame platform $programs" ;;
     hosts/analysis) echo "frame platform" ;;
-    hosts/headless) echo "hosts/catalog hosts/analysis frame platform/memory platform" ;;
+    hosts/replay) echo "frame platform" ;;
+    hosts/headless) echo "hosts/catalog hosts/analysis hosts/replay frame platform/memory platform" ;;
     hosts/window) echo "hosts/catalog frame platform/window platform" ;;
-    hosts/page) echo "hosts/catalog hosts/analysis frame platform/web platform" ;;
+    hosts/page) echo "hosts/catalog hosts/analysis hosts/replay hosts/headless frame platform/web platform" ;;
     *) echo "frame" ;;  # a program
   esac
 }

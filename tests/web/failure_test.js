@@ -24,7 +24,7 @@ function armFault(kind) {
         const ccall = instance.ccall;
         instance.ccall = (f, type, types, args, opts) => ccall(
             f, type, types, f === 'fractals_run' && window.faultsLeft-- > 0
-              ? ['no-such-program', args[1]] : args, opts);
+              ? ['no-such-program', ...args.slice(1)] : args, opts);
         return instance;
       })),
     });
@@ -122,9 +122,13 @@ test('a run that fails says what failed, with its detail, and runs again', async
         await page.keyboard.press('y');
         await page.waitForSelector('body[data-state="ended"]', { timeout: 10000 });
         assert.ok(await page.isVisible('#end-text'), `${said}: the second run's end`);
-        // Only the error that reached the page uncaught, which it then told of.
-        assert.deepStrictEqual(page.errors, kind === 'frame' ? ['the test broke a frame'] : [],
-                               said);
+        // Only an error that reached the page uncaught, which it then told of: a frame's, and
+        // the drawing's when the first picture was put by a display frame rather than by the
+        // module's show before its first wait (which comes first depends on the machine's load).
+        const uncaught = kind === 'frame' ? [['the test broke a frame']]
+          : kind === 'drawing' ? [[], ['the test broke the drawing']] : [[]];
+        assert.ok(uncaught.some((errors) => JSON.stringify(errors) === JSON.stringify(page.errors)),
+                  `${said}: errors ${JSON.stringify(page.errors)}`);
         await context.close();
       }
     }));

@@ -70,17 +70,16 @@ test('the copied link grows the same cluster, and the saved picture is the runne
     const seed = /^Seed (\d+)$/.exec(await first.textContent('#seed'))[1];
     await first.click('#copy-link');
     const copied = await first.evaluate(() => navigator.clipboard.readText());
-    assert.strictEqual(copied, `${url}?run=ostrel&seed=${seed}`);
+    // The seed and the title's key, which ended a wait.
+    assert.strictEqual(copied, `${url}?run=ostrel&seed=${seed}&keys=-x`);
     assert.strictEqual(await first.getAttribute('#link', 'href'), copied);
     const cluster = headlessPicture(['ostrel', '--seed', seed, '--keys', 'x']);
     await awaitScreen(first, cluster, 'the run on the clock\'s seed', 2000);
 
-    // The link, opened, runs the same growth, at the programs' own pace.
+    // The link, opened, replays the same growth, at the programs' own pace.
     const again = await openProgram(browser, copied, '');
     await again.waitForSelector('#gate-text:text("click or press a key to start")');
     await startByClick(again);
-    await awaitTitleWait(again);
-    await again.keyboard.press('x');
     await awaitGrowthOver(again);
     await awaitScreen(again, cluster, 'the run of the copied link', 2000);
 

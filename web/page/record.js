@@ -1,9 +1,11 @@
-// Record the run: the screen at its pace with its sound, by the browser's own recorder (WebM in
-// Chromium and Firefox, MP4 where WebM is refused), into a video named like the picture, offered
-// for download when the recording stops or the run ends. A paused run pauses the recording with
-// it, and a hidden page too. A recorder that wrote nothing is taken away.
+// Record the run: the screen at its pace with its sound, into a video named like the picture,
+// offered for download when the recording stops or the run ends. Where the browser has the
+// encoders, the page makes the video itself (encode.js: every screen at a steady rate, its
+// pixels whole, a file players can seek in); elsewhere the browser's own recorder makes it. A
+// paused run pauses the recording with it, and a hidden page too.
 import { fileName } from './picture.js';
 import { say } from './status.js';
+import { canEncode, FrameRecorder } from './encode.js';
 
 const types = ['video/webm;codecs=vp8,opus', 'video/webm', 'video/mp4'];
 // Enough for the screen's single pixels to stay sharp; a still screen costs next to nothing.
@@ -17,28 +19,43 @@ export function recordRuns(runner, { canvas, sound, button, offer }) {
     return;
   }
   let recorder = null;
+  let encoding = false;
+  canEncode(canvas.width, canvas.height).then((can) => { encoding = can; });
 
   function start() {
+    if (encoding) {
+      recorder = new FrameRecorder(canvas, sound.stream().getAudioTracks()[0]);
+      offerWhenStopped(recorder, fileName(runner, 'webm'), 'video/webm', () => {});
+      if (runner.paused || document.hidden) recorder.pause();
+      update();
+      return;
+    }
     // A frame at every frame of the display, still screens included, as the run goes on.
     const video = canvas.captureStream(0);
     const frames = video.getVideoTracks()[0];
-    // Asked of the track, or in Firefox of the stream.
-    const requestFrame = frames.requestFrame ? () => frames.requestFrame()
-                                             : () => video.requestFrame();
     const tracks = [frames, ...sound.stream().getAudioTracks()];
     recorder = new MediaRecorder(new MediaStream(tracks), { mimeType: type, videoBitsPerSecond });
-    const name = fileName(runner, type.includes('mp4') ? 'mp4' : 'webm');
+    offerWhenStopped(recorder, fileName(runner, type.includes('mp4') ? 'mp4' : 'webm'), type,
+                     () => video.getTracks().forEach((track) => track.stop()));
+    recorder.start(1000);
+    if (runner.paused || document.hidden) recorder.pause();
+    const taking = recorder;
+    const frame = () => {
+      if (taking.state === 'inactive') return;
+      if (taking.state === 'recording') frames.requestFrame();
+      requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+    update();
+  }
+
+  // Offers the recording for download once `taking` stops.
+  function offerWhenStopped(taking, name, type, stopped) {
     const chunks = [];
-    recorder.ondataavailable = (event) => chunks.push(event.data);
-    recorder.onstop = () => {
-      video.getTracks().forEach((track) => track.stop());
+    taking.ondataavailable = (event) => chunks.push(event.data);
+    taking.onstop = () => {
+      stopped();
       const blob = new Blob(chunks, { type });
-      if (blob.size === 0) {
-        // A recorder that writes nothing (WebKitGTK's here) is not offered again.
-        button.hidden = true;
-        say('This browser recorded nothing: recording is turned off.');
-        return;
-      }
       URL.revokeObjectURL(offer.href);
       offer.href = URL.createObjectURL(blob);
       offer.download = name;
@@ -46,16 +63,6 @@ export function recordRuns(runner, { canvas, sound, button, offer }) {
       offer.hidden = false;
       say(`The recording is ready: ${name}.`);
     };
-    recorder.start(1000);
-    if (runner.paused || document.hidden) recorder.pause();
-    const taking = recorder;
-    const frame = () => {
-      if (taking.state === 'inactive') return;
-      if (taking.state === 'recording') requestFrame();
-      requestAnimationFrame(frame);
-    };
-    requestAnimationFrame(frame);
-    update();
   }
 
   function stop() {

@@ -11,12 +11,19 @@
 //             ImageData; runner.colours() gives its colour numbers): the screen as last shown before a wait, which an end sequence then
 //             cleared or a last key ended
 //   "pace"    detail: { speed, paused }, each time either changes
+//   "link"    detail: the query of a link to the run so far (run=NAME&seed=N&keys=...)
+//   "replay"  detail: whether the run replays the keys of the page's link; false once they are
+//             all typed, or the visitor took over
 // While a run goes on, `instance` is its module instance and `canvas` shows its screen. The
-// speed (1 is the programs' own pace; Infinity as fast as it can) holds from run to run.
+// speed (1 is the programs' own pace; Infinity as fast as it can) holds from run to run, and so
+// does the link (the page's query) whose keys each run replays.
 export class Runner extends EventTarget {
-  constructor({ name, canvas, seed, paced, sound }) {
+  constructor({ name, canvas, seed, link, paced, sound }) {
     super();
     this.name = name;
+    this.pageLink = link;
+    this.replaying = false;
+    this.runLink = null;  // the query of a link to the run going on or last ended
     this.canvas = canvas;
     this.seed = seed;
     this.paced = paced;
@@ -41,15 +48,22 @@ export class Runner extends EventTarget {
     this.next = this.instantiate();  // ready before the click that starts it
   }
 
-  instantiate() {
+  // An instance of the module, with `options` for it.
+  newInstance(options) {
     const compiled = this.compiled;
     return createFractals({
-      canvas: this.canvas,
-      seed: this.seed,
+      ...options,
       instantiateWasm(imports, receive) {
         compiled.then((module) => WebAssembly.instantiate(module, imports)).then(receive);
         return {};
       },
+    });
+  }
+
+  instantiate() {
+    return this.newInstance({
+      canvas: this.canvas,
+      seed: this.seed,
       onText: (rows) => this.tell('text', rows),
       onWaiting: (waiting) => this.tell('waiting', waiting),
       onSeed: (seed) => {
@@ -57,6 +71,11 @@ export class Runner extends EventTarget {
         this.tell('seed', seed);
       },
       onAbort: (what) => this.fail(new AbortError(what)),
+      onReplayed: () => this.setReplaying(false),
+      onLink: (query) => {
+        this.runLink = query;
+        this.tell('link', query);
+      },
       onKept: (image, colours) => {
         this.kept = image;
         this.keptColours = colours;
@@ -78,6 +97,29 @@ export class Runner extends EventTarget {
   // Resolves once the module is ready to run; rejects when it cannot be loaded.
   ready() {
     return this.next;
+  }
+
+  // Why the page's link cannot be run, or "" when it can; once ready.
+  async linkFault() {
+    const instance = await this.next;
+    return instance.ccall('fractals_check_link', 'string', ['string'], [this.pageLink]);
+  }
+
+  setReplaying(replaying) {
+    if (replaying === this.replaying) return;
+    this.replaying = replaying;
+    this.tell('replay', replaying);
+  }
+
+  // The visitor goes on from here: what is left of the link's keys is dropped.
+  takeOver() {
+    if (this.instance && this.replaying) this.instance.takenOver = true;
+  }
+
+  // The query of a link to this run (run=NAME&seed=N&keys=...), with the keys it took so far;
+  // null before the first run.
+  link() {
+    return this.runLink;
   }
 
   // Runs the executable once, on the click or key that asked for it (it lets sound play); one
@@ -105,16 +147,18 @@ export class Runner extends EventTarget {
     this.starting = false;
     this.failure = null;
     const failed = new Promise((_, reject) => { this.failRun = reject; });
+    this.setReplaying(true);  // until the module says there is nothing (left) to replay
     this.setState('running');
     try {
       const status = await Promise.race([
-        instance.ccall('fractals_run', 'number', ['string', 'number'],
-                       [this.name, this.paced ? 1 : 0], { async: true }),
+        instance.ccall('fractals_run', 'number', ['string', 'number', 'string'],
+                       [this.name, this.paced ? 1 : 0, this.pageLink], { async: true }),
         failed]);
       if (status === noSuchExecutable) throw new MissingError(this.name);
     } catch (error) {
       this.failure = describeFailure(this.name, error);
     }
+    this.setReplaying(false);
     this.failRun = null;
     this.ranFor = instance.runTime ? instance.runTime() : null;
     if (instance.release) instance.release();  // what a failed run left waiting
@@ -144,6 +188,11 @@ export class Runner extends EventTarget {
     this.tell('pace', { speed: this.speed, paused });
   }
 
+  // While paused: the run goes on for one frame of the display, then stands still again.
+  step() {
+    if (this.paused && this.instance && this.instance.step) this.instance.step();
+  }
+
   // The time the run has gone on for, in milliseconds, at whatever speed (paused or hidden, it
   // stands still); after a run, how long it went on.
   runTime() {
@@ -162,8 +211,25 @@ export class Runner extends EventTarget {
                                                          : this.keptColours;
   }
 
-  // Types a key for the program (the `key` of a key event), as the keyboard does.
+  // The run of its link as an animated GIF playing `speed` times as fast as the window, made in
+  // an instance of its own by the runner's recording code: the bytes of the runner's
+  // --link LINK --gif FILE --gif-speed SPEED. Runs the whole run unpaced, at once.
+  async gif(speed) {
+    const instance = await this.newInstance({});
+    performance.mark('fractals-gif-start');
+    const size = instance.ccall('fractals_gif', 'number', ['string', 'number'],
+                                [this.runLink, speed]);
+    if (size < 0) throw new Error(`no GIF of the link ${this.runLink} at ${speed} ×`);
+    const at = instance.ccall('fractals_gif_bytes', 'number', [], []);
+    const bytes = instance.HEAPU8.slice(at, at + size);
+    performance.measure('fractals-gif', 'fractals-gif-start');
+    return new Blob([bytes], { type: 'image/gif' });
+  }
+
+  // Types a key for the program (the `key` of a key event), as the keyboard does; a key of the
+  // visitor's takes the run over from a link.
   pressKey(key, ctrl = false) {
+    this.takeOver();
     if (this.instance && this.instance.pressKey) this.instance.pressKey(key, ctrl);
   }
 }

@@ -5,8 +5,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,11 +18,12 @@
 #include "hosts/headless/gif_file.h"
 #include "hosts/headless/gif_recording.h"
 #include "hosts/headless/headless_run.h"
-#include "hosts/headless/key_script.h"
-#include "hosts/headless/numbered_console.h"
 #include "hosts/headless/recording_platform.h"
+#include "hosts/replay/key_script.h"
+#include "hosts/replay/numbered_console.h"
 #include "platform/memory/headless_platform.h"
 #include "tests/case_name.h"
+#include "tests/hosts/headless/giflib_gif.h"
 #include "tests/traced_run.h"
 
 namespace {
@@ -40,12 +44,40 @@ struct Gif {
   int length() const { return frames.back().start + frames.back().delay; }
 };
 
+Gif read_opened(GifFileType* gif);
+
 // Reads the GIF at `path` and removes it.
 Gif read_gif(const std::string& path) {
   int error = 0;
   GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
   if (!gif) throw std::runtime_error("cannot open " + path + ": " + GifErrorString(error));
-  if (DGifSlurp(gif) != GIF_OK) throw std::runtime_error("cannot read " + path);
+  Gif out = read_opened(gif);
+  std::remove(path.c_str());
+  return out;
+}
+
+// Reads the GIF of these bytes.
+Gif read_gif_bytes(const std::vector<std::uint8_t>& bytes) {
+  struct Reading {
+    const std::vector<std::uint8_t>& bytes;
+    std::size_t at = 0;
+  } reading{bytes};
+  const auto read = [](GifFileType* gif, GifByteType* to, int count) {
+    auto& r = *static_cast<Reading*>(gif->UserData);
+    const int n = static_cast<int>(std::min<std::size_t>(count, r.bytes.size() - r.at));
+    std::copy_n(r.bytes.begin() + static_cast<long>(r.at), n, to);
+    r.at += n;
+    return n;
+  };
+  int error = 0;
+  GifFileType* gif = DGifOpen(&reading, read, &error);
+  if (!gif) throw std::runtime_error(std::string("cannot open the GIF: ") + GifErrorString(error));
+  return read_opened(gif);
+}
+
+Gif read_opened(GifFileType* gif) {
+  int error = 0;
+  if (DGifSlurp(gif) != GIF_OK) throw std::runtime_error("cannot read the GIF");
   Gif out;
   if (gif->SColorMap) {
     out.palette.assign(gif->SColorMap->Colors, gif->SColorMap->Colors + gif->SColorMap->ColorCount);
@@ -74,7 +106,6 @@ Gif read_gif(const std::string& path) {
     start += control.DelayTime;
   }
   DGifCloseFile(gif, &error);
-  std::remove(path.c_str());
   return out;
 }
 
@@ -140,6 +171,79 @@ TEST(GifFile, StoresEachPictureAsTheRectangleThatChangedInTheVgaPalette) {
   EXPECT_EQ(gif.frames[0].delay, 30);
   EXPECT_EQ(gif.frames[1].delay, 7);
   EXPECT_EQ(gif.frames[2].delay, 300);
+}
+
+// The bytes of a GIF file, and the file removed.
+std::vector<std::uint8_t> bytes_of(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+  std::remove(path.c_str());
+  return bytes;
+}
+
+// The pictures and delays of a GIF read back, as written.
+std::vector<std::uint8_t> giflib_bytes_of(const Gif& gif) {
+  std::vector<Picture> pictures;
+  std::vector<int> delays;
+  for (const Frame& f : gif.frames) {
+    pictures.push_back(f.picture);
+    delays.push_back(f.delay);
+  }
+  return giflib_gif(pictures, delays);
+}
+
+// The runner's recordings, in a file and in memory, byte for byte what giflib writes for the
+// same pictures: at the window's pace and faster, pictures whose LZW table fills many times
+// (noise), and a single pixel.
+TEST(GifFile, WritesTheBytesGiflibWritesForTheSamePictures) {
+  struct Run {
+    const char* executable;
+    std::vector<std::string> flags;
+  };
+  for (const Run& run :
+       {Run{"murvane", {"--seed", "4", "--keys", "x", "--gif-speed", "20"}},
+        Run{"ostrel-2", {"--seed", "3", "--keys", "xy"}},
+        Run{"daskir", {"--seed", "5", "--keys", "x", "--gif-speed", "8"}},
+        Run{"telvask", {"--seed", "15", "--keys", "x", "--press", "40000:y"}},
+        Run{"growth", {"--seed", "2", "--keys", "x3{enter}0{enter}", "--gif-speed", "0.5"}}}) {
+    const std::string path = temp_path("run.gif");
+    std::vector<std::string> flags = run.flags;
+    flags.insert(flags.end(), {"--gif", path});
+    const HeadlessOptions options = options_of(flags);
+    std::vector<std::uint8_t> memory;
+    {
+      GifFile file(path), in_memory(memory);
+      run_headless(*find_executable(run.executable), options, nullptr, &file);
+      ASSERT_TRUE(file.close());
+      // The same run again, into memory.
+      run_headless(*find_executable(run.executable), options, nullptr, &in_memory);
+      ASSERT_TRUE(in_memory.close());
+    }
+    const std::vector<std::uint8_t> written = bytes_of(path);
+    const auto want = giflib_bytes_of(read_gif_bytes(written));
+    EXPECT_EQ(written.size(), want.size()) << run.executable;
+    EXPECT_TRUE(written == want) << run.executable << ": differs from giflib's";
+    EXPECT_TRUE(memory == written) << run.executable << ": in memory, not as in the file";
+  }
+
+  std::vector<Picture> pictures;
+  std::uint32_t state = 12345;
+  for (int i = 0; i < 4; ++i) {
+    Picture noise(screen_width * screen_height);
+    for (auto& p : noise) {
+      state = state * 1664525 + 1013904223;
+      p = static_cast<std::uint8_t>((state >> 24) % (i == 3 ? 2 : 16));
+    }
+    pictures.push_back(noise);
+  }
+  pictures.push_back(pictures.back());
+  pictures.back()[123456] ^= 1;
+  const std::vector<int> delays{1, 10, 100, 65535, 7};
+  std::vector<std::uint8_t> written;
+  GifFile file(written);
+  for (std::size_t i = 0; i < pictures.size(); ++i) file.add(pictures[i], delays[i]);
+  ASSERT_TRUE(file.close());
+  EXPECT_TRUE(written == giflib_gif(pictures, delays)) << "noise differs from giflib's";
 }
 
 TEST(GifFile, RefusesAPathItCannotWrite) {

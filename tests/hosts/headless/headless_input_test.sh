@@ -68,6 +68,25 @@ refused '"half"' murvane --random not_a_number "${outputs[@]}"
 refused "unknown key name {nope}" murvane --keys "x{nope}" "${outputs[@]}"
 refused "unclosed {" murvane --keys "x{enter" "${outputs[@]}"
 refused "{f13}" murvane --keys x --press "5:{f13}" "${outputs[@]}"
+# Malformed links, each refused with what is wrong with it.
+while IFS='|' read -r link fragment; do
+  refused "--link: $fragment" --link "$link" "${outputs[@]}"
+done <<'LINKS'
+http://example.org/?seed=3|the link names no program (run=NAME)
+run=murvane&run=ostrel|the link gives run= twice
+run=murvane&seed=12x|the seed must be a whole number from 0 to 4294967295, not "12x"
+run=murvane&seed=4294967296|the seed must be a whole number from 0 to 4294967295, not "4294967296"
+run=murvane&keys=-x|the link's keys need the seed of their run (seed=N)
+run=murvane&seed=1&keys=-x0.y|the keys of the link cannot be read from "0.y" on
+run=murvane&seed=1&keys=-xA.y|the keys of the link cannot be read from "A.y" on
+run=murvane&seed=1&keys=5.{nope}|the keys of the link cannot be read from "5.{nope}" on
+run=murvane&seed=1&keys=%zz|the link's keys= is not URL-encoded
+LINKS
+refused "no program called \"nosuch\"" --link "run=nosuch&seed=1" "${outputs[@]}"
+refused "--link gives the program, its seed and its keys" murvane --link "run=murvane" \
+  "${outputs[@]}"
+refused "--link gives the program, its seed and its keys" --link "run=murvane" --keys x \
+  "${outputs[@]}"
 refused "cannot write missing/trace.txt" murvane --keys x --trace missing/trace.txt \
   --png screen.png
 refused "cannot write missing/screen.png" murvane --keys x --trace trace.txt \

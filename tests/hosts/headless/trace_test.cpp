@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "hosts/headless/headless_options.h"
-#include "hosts/headless/key_script.h"
 #include "hosts/headless/random_values.h"
 #include "hosts/headless/trace.h"
+#include "hosts/replay/key_script.h"
 #include "tests/traced_run.h"
 
 namespace {

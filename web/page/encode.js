@@ -1,0 +1,157 @@
+// A recorder of the screen by the browser's own encoders (WebCodecs) into a WebM of its own
+// making (webm-muxer, bundled with the page): every screen at a steady 60 frames a second from
+// the moment it starts, still ones included, at twice the screen's size so that each pixel is a
+// block of 2 × 2 that the colour subsampling keeps whole, with the sound; a file with its
+// duration and its cues, so players can seek in it. It has the surface of a MediaRecorder that
+// record.js uses: state, pause(), resume(), stop(), ondataavailable and onstop.
+import { Muxer, ArrayBufferTarget } from './vendor/webm-muxer.mjs';
+
+const framesASecond = 60;  // the display's usual rate: a frame for each it shows
+const scale = 2;
+const keyFrameEvery = 2 * framesASecond;  // a place to seek to every 2 s
+const videoCodec = { config: 'vp09.00.10.08', webm: 'V_VP9' };
+const sampleRate = 48000;
+
+// Whether this browser has what the recorder needs.
+export async function canEncode(width, height) {
+  if (typeof VideoEncoder !== 'function' || typeof MediaStreamTrackProcessor !== 'function' ||
+      typeof AudioEncoder !== 'function') {
+    return false;
+  }
+  try {
+    const [video, audio] = await Promise.all([
+      VideoEncoder.isConfigSupported(videoConfig(width, height)),
+      AudioEncoder.isConfigSupported(audioConfig(1)),
+    ]);
+    return video.supported && audio.supported;
+  } catch {
+    return false;
+  }
+}
+
+function videoConfig(width, height) {
+  return { codec: videoCodec.config, width: width * scale, height: height * scale,
+           bitrate: 8e6, framerate: framesASecond };
+}
+
+function audioConfig(channels) {
+  return { codec: 'opus', sampleRate, numberOfChannels: channels, bitrate: 96000 };
+}
+
+export class FrameRecorder {
+  // `canvas` the screen, `audio` a MediaStreamTrack of its sound (or none).
+  constructor(canvas, audio) {
+    this.state = 'recording';
+    this.ondataavailable = null;
+    this.onstop = null;
+    this.canvas = canvas;
+    const width = canvas.width * scale, height = canvas.height * scale;
+    this.scaled = new OffscreenCanvas(width, height);
+    this.context = this.scaled.getContext('2d', { alpha: false });
+    this.context.imageSmoothingEnabled = false;
+    this.channels = audio ? audio.getSettings().channelCount || 2 : 0;
+    this.muxer = new Muxer({
+      target: new ArrayBufferTarget(),
+      video: { codec: videoCodec.webm, width, height, frameRate: framesASecond },
+      audio: audio ? { codec: 'A_OPUS', sampleRate, numberOfChannels: this.channels } : undefined,
+      firstTimestampBehavior: 'offset',
+    });
+    this.failed = null;
+    const fail = (error) => { this.failed ??= error; };
+    this.video = new VideoEncoder({
+      output: (chunk, meta) => this.muxer.addVideoChunk(chunk, meta), error: fail,
+    });
+    this.video.configure(videoConfig(canvas.width, canvas.height));
+    this.frames = 0;      // encoded so far
+    this.recordedMs = 0;  // the time recorded before the last resume
+    this.since = performance.now();
+    this.encodeDue();
+    this.ticking = requestAnimationFrame(() => this.tick());
+    if (audio) this.takeSound(audio, fail);
+  }
+
+  // The time recorded so far, pauses left out, in milliseconds.
+  elapsed() {
+    return this.recordedMs + (this.state === 'recording' ? performance.now() - this.since : 0);
+  }
+
+  // Every frame due by now, each the screen as it is: a late turn repeats it, so the rate stays.
+  // The last ends the recording on the screen as it is, due or not.
+  encodeDue(last = false) {
+    const due = Math.max(Math.floor(this.elapsed() * framesASecond / 1000) + 1,
+                         last ? this.frames + 1 : 0);
+    if (this.frames >= due) return;
+    this.context.drawImage(this.canvas, 0, 0, this.scaled.width, this.scaled.height);
+    for (; this.frames < due; this.frames++) {
+      const frame = new VideoFrame(this.scaled, {
+        timestamp: Math.round(this.frames * 1e6 / framesASecond),
+        duration: Math.round(1e6 / framesASecond),
+      });
+      this.video.encode(frame, { keyFrame: this.frames % keyFrameEvery === 0 });
+      frame.close();
+    }
+  }
+
+  tick() {
+    if (this.state === 'inactive') return;
+    if (this.state === 'recording') this.encodeDue();
+    this.ticking = requestAnimationFrame(() => this.tick());
+  }
+
+  // The sound as it is recorded, its time counted in its own samples: a pause leaves none out.
+  async takeSound(track, fail) {
+    this.audio = new AudioEncoder({
+      output: (chunk, meta) => this.muxer.addAudioChunk(chunk, meta), error: fail,
+    });
+    this.audio.configure(audioConfig(this.channels));
+    this.samples = 0;
+    const reader = new MediaStreamTrackProcessor({ track }).readable.getReader();
+    this.soundReader = reader;
+    for (;;) {
+      const { value, done } = await reader.read();
+      if (done) return;
+      if (this.state === 'recording' && this.audio.state === 'configured' &&
+          value.sampleRate === sampleRate) {
+        const data = new Float32Array(value.numberOfFrames * value.numberOfChannels);
+        value.copyTo(data, { planeIndex: 0, format: 'f32' });
+        const sound = new AudioData({
+          format: 'f32', sampleRate, numberOfFrames: value.numberOfFrames,
+          numberOfChannels: value.numberOfChannels,
+          timestamp: Math.round(this.samples * 1e6 / sampleRate), data,
+        });
+        this.samples += value.numberOfFrames;
+        this.audio.encode(sound);
+        sound.close();
+      }
+      value.close();
+    }
+  }
+
+  pause() {
+    if (this.state !== 'recording') return;
+    this.encodeDue();
+    this.recordedMs = this.elapsed();
+    this.state = 'paused';
+  }
+
+  resume() {
+    if (this.state !== 'paused') return;
+    this.since = performance.now();
+    this.state = 'recording';
+  }
+
+  // Ends the recording with the screen as it is now, and hands over the file.
+  async stop() {
+    if (this.state === 'inactive') return;
+    this.encodeDue(true);
+    this.state = 'inactive';
+    cancelAnimationFrame(this.ticking);
+    if (this.soundReader) this.soundReader.cancel();
+    await this.video.flush();
+    if (this.audio && this.audio.state === 'configured') await this.audio.flush();
+    this.muxer.finalize();
+    const blob = new Blob([this.muxer.target.buffer], { type: 'video/webm' });
+    if (this.ondataavailable) this.ondataavailable({ data: blob });
+    if (this.onstop) this.onstop();
+  }
+}
