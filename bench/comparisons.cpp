@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <regex>
 #include <set>
@@ -96,48 +97,71 @@ bool Comparisons::ReportContext(const Context& context) {
 }
 
 void Comparisons::ReportRuns(const std::vector<Run>& runs) {
-  const Run* best = nullptr;
+  std::vector<const Run*> repetitions;
   for (const Run& run : runs) {
     if (run.error_occurred) {
       ConsoleReporter::ReportRuns({run});
-    } else if (run.run_type == Run::RT_Iteration &&
-               (!best || run.GetAdjustedCPUTime() < best->GetAdjustedCPUTime())) {
-      best = &run;
+    } else if (run.run_type == Run::RT_Iteration) {
+      repetitions.push_back(&run);
     }
   }
-  if (!best) return;
-  ConsoleReporter::ReportRuns({*best});
+  if (repetitions.empty()) return;
+  const auto seconds_of = [](const Run* run) {
+    return run->GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run->time_unit);
+  };
+  std::sort(repetitions.begin(), repetitions.end(),
+            [&](const Run* a, const Run* b) { return seconds_of(a) < seconds_of(b); });
+  ConsoleReporter::ReportRuns({*repetitions[repetitions.size() / 2]});  // the median
   GetOutputStream().flush();  // seen at once, also through a pipe
-  seconds_[best->run_name.function_name] =
-      best->GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(best->time_unit);
+  auto& seconds = seconds_[repetitions.front()->run_name.function_name];
+  for (const Run* run : repetitions) seconds.push_back(seconds_of(run));
 }
+
+namespace {
+// The value at fraction `at` (0 to 1) of sorted `values`, between the two nearest.
+double quantile(const std::vector<double>& values, double at) {
+  const double place = at * static_cast<double>(values.size() - 1);
+  const auto below = static_cast<std::size_t>(place);
+  const std::size_t above = std::min(below + 1, values.size() - 1);
+  return values[below] + (place - static_cast<double>(below)) * (values[above] - values[below]);
+}
+}  // namespace
 
 void Comparisons::print(std::ostream& out) const {
   bool first = true;
   for (const Comparison& c : comparisons_) {
     const auto figure = seconds_.find(c.figure);
     if (figure == seconds_.end()) continue;
-    double reference = c.budget;
+    // The reference at the median and at the quartiles of each of its benchmarks.
+    double reference = c.budget, reference_low = c.budget, reference_high = c.budget;
     bool measured = true;
     for (const auto& name : c.reference) {
       const auto r = seconds_.find(name);
       measured = measured && r != seconds_.end();
-      if (measured) reference += r->second;
+      if (!measured) break;
+      reference += quantile(r->second, 0.5);
+      reference_low += quantile(r->second, 0.25);
+      reference_high += quantile(r->second, 0.75);
     }
     if (!measured) continue;
     if (std::exchange(first, false)) {
-      out << "\nfigure = time; reference = time; ratio, its target and whether it holds"
-             " (best repetitions)\n";
+      out << "\nfigure = time; reference = time; ratio (its spread), its target and whether it"
+             " holds (medians of interleaved repetitions)\n";
     }
-    const double ratio = figure->second / reference;
-    char line[64];
-    std::snprintf(line, sizeof line, "%.2f", ratio);
-    out << c.figure << " = " << duration(figure->second) << "; "
+    const double ratio = quantile(figure->second, 0.5) / reference;
+    const double low = quantile(figure->second, 0.25) / reference_high;
+    const double high = quantile(figure->second, 0.75) / reference_low;
+    char line[96];
+    std::snprintf(line, sizeof line, "%.2f (%.2f-%.2f)", ratio, low, high);
+    out << c.figure << " = " << duration(quantile(figure->second, 0.5)) << "; "
         << (c.reference.empty() ? "budget" : joined(c.reference)) << " = " << duration(reference)
         << "; " << line;
     if (c.target > 0) {
       std::snprintf(line, sizeof line, " (target <= %.3g) ", c.target);
-      out << line << (ratio <= c.target ? "holds" : "MISSED");
+      out << line
+          << (ratio <= c.target ? "holds"
+              : low <= c.target ? "holds within the noise"
+                                : "MISSED");
     } else {
       out << " (no target)";
     }

@@ -8,9 +8,13 @@
 
 // Sets each figure beside its reference, both measured in the same run of the benchmarks, as a
 // ratio. A reference is the sum of the times of one or more benchmarks, or a fixed budget.
-// Times are CPU time per iteration, the programs running on one core, and the best of a
-// benchmark's repetitions: on a shared machine the others mostly measure the neighbours. Only
-// that best repetition is shown.
+// Times are CPU time per iteration, the programs running on one core. The repetitions of all
+// benchmarks run interleaved in a random order (main.cpp asks for it), so that a busy spell of
+// the machine falls on figures and references alike, and each benchmark's time is the median of
+// its repetitions (the one shown). The ratio of the medians comes with its spread, from the
+// quartiles of the figure's repetitions against those of the references': a target is missed only
+// when even the low end of that spread misses it, and a ratio above its target within the spread
+// is said to hold within the noise.
 class Comparisons : public benchmark::ConsoleReporter {
  public:
   Comparisons();
@@ -39,5 +43,5 @@ class Comparisons : public benchmark::ConsoleReporter {
     double target;
   };
   std::vector<Comparison> comparisons_;
-  std::map<std::string, double> seconds_;  // of each benchmark that ran
+  std::map<std::string, std::vector<double>> seconds_;  // of each repetition of each benchmark
 };

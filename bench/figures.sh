@@ -2,17 +2,13 @@
 # Every performance figure beside its target, then one line that says whether all targets hold
 # (status 1 when one is missed). A --benchmark_filter selects among the benchmarks' figures
 # only; the peak memory and the window's and the browser's figures, which are not benchmarks, are
-# left out then. The browser's are measured when FRACTALS_WEB_BUILD names the emscripten build.
+# left out then. The browser's are measured when FRACTALS_WEB_BUILD names the emscripten build,
+# the Windows window's under wine when FRACTALS_WINDOWS_BUILD names the Windows build.
 # usage: figures.sh BUILD_DIR [BENCHMARK FLAGS]   (BUILD_DIR built with FRACTALS_BENCH=ON)
 set -euo pipefail
 here=$(dirname "$0")
 bin=$1/bin bench=$1/bench/fractals_bench
 shift
-
-# The window's CPU while it grows, for the page's figure to stand beside.
-FRACTALS_WINDOW_CPU=$(mktemp)
-export FRACTALS_WINDOW_CPU
-trap 'rm -f "$FRACTALS_WINDOW_CPU"' EXIT
 
 {
   "$bench" "$@"
@@ -22,9 +18,12 @@ trap 'rm -f "$FRACTALS_WINDOW_CPU"' EXIT
     if [ -n "${FRACTALS_WEB_BUILD:-}" ]; then
       bash "$here/web_figures.sh" "$FRACTALS_WEB_BUILD" "$bin" "$bench"
     fi
+    if [ -n "${FRACTALS_WINDOWS_BUILD:-}" ]; then
+      bash "$here/wine_figures.sh" "$FRACTALS_WINDOWS_BUILD"
+    fi
   fi
 } | awk '{ print; fflush() }
-  / holds$/ { held++ }
+  / holds( within the noise)?$/ { held++ }
   / MISSED$/ { missed++ }
   END {
     if (missed) print "\n" missed " of " held + missed " targets MISSED (the lines so marked)"

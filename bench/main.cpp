@@ -2,9 +2,12 @@
 // --benchmark_filter selects figures: their references run with them.
 // With --runs it prints the headless runner's arguments of each measured run, one a line; with
 // --drawn and the arguments of a headless run, the number of pixels that run draws.
+#include <algorithm>
 #include <iostream>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "benches.h"
 #include "scenarios.h"
@@ -33,6 +36,16 @@ int main(int argc, char** argv) {
   register_run_benchmarks(comparisons);
   register_trace_benchmarks(comparisons);
   register_stats_benchmarks(comparisons);
+  // The repetitions of all benchmarks interleaved (comparisons.h), unless asked otherwise.
+  std::vector<char*> args(argv, argv + argc);
+  std::string interleaved = "--benchmark_enable_random_interleaving=true";
+  if (std::none_of(args.begin(), args.end(), [](const char* a) {
+        return std::string_view(a).starts_with("--benchmark_enable_random_interleaving");
+      })) {
+    args.insert(args.begin() + 1, interleaved.data());
+  }
+  argc = static_cast<int>(args.size());
+  argv = args.data();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks(&comparisons,

@@ -1,12 +1,19 @@
 # shellcheck shell=bash
-# report FIGURE VALUE UNIT REFERENCE_NAME REFERENCE LOW HIGH: one line in the benchmark's own
-# form, the ratio VALUE / REFERENCE with its target LOW to HIGH (LOW 0 for "at most HIGH").
+# report FIGURE VALUE UNIT REFERENCE_NAME REFERENCE LOW HIGH [RATIO_LOW RATIO_HIGH]: one line in
+# the benchmark's own form, the ratio VALUE / REFERENCE with its target LOW to HIGH (LOW 0 for "at
+# most HIGH"). Given the spread of the ratio over repeated measurements (RATIO_LOW to RATIO_HIGH),
+# the target is missed only when the whole spread misses it: a ratio outside the target whose
+# spread reaches into it "holds within the noise".
 report() {
-  awk -v f="$1" -v v="$2" -v u="$3" -v rn="$4" -v r="$5" -v lo="$6" -v hi="$7" 'BEGIN {
+  awk -v f="$1" -v v="$2" -v u="$3" -v rn="$4" -v r="$5" -v lo="$6" -v hi="$7" -v slo="${8:-}" \
+    -v shi="${9:-}" 'BEGIN {
     ratio = v / r
     target = (lo > 0) ? lo " to " hi : "<= " hi
-    verdict = (ratio >= lo && ratio <= hi) ? "holds" : "MISSED"
-    printf "%s = %.4g %s; %s = %.4g %s; %.2f (target %s) %s\n", f, v, u, rn, r, u, ratio, target,
-      verdict
+    spread = (slo != "") ? sprintf(" (%.2f-%.2f)", slo, shi) : ""
+    if (ratio >= lo && ratio <= hi) verdict = "holds"
+    else if (slo != "" && shi >= lo && slo <= hi) verdict = "holds within the noise"
+    else verdict = "MISSED"
+    printf "%s = %.4g %s; %s = %.4g %s; %.2f%s (target %s) %s\n", f, v, u, rn, r, u, ratio, spread,
+      target, verdict
   }'
 }

@@ -75,7 +75,7 @@ void register_run_benchmarks(Comparisons& comparisons) {
                                      st.counters["pixels"] = static_cast<double>(census->pixels());
                                    })
           ->Unit(benchmark::kMillisecond)
-          ->Repetitions(3);
+          ->Repetitions(5);
     }
     comparisons.compare(run, {floor});
     comparisons.compare(run, {floor, own}, s.executable.program_name == "murvane" ? 3 : 0);

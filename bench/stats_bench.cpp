@@ -25,6 +25,6 @@ void register_stats_benchmarks(Comparisons& comparisons) {
   benchmark::RegisterBenchmark(run.c_str(),
                                [&telvask](benchmark::State& st) { watched_run(st, telvask); })
       ->Unit(benchmark::kMillisecond)
-      ->Repetitions(3);
+      ->Repetitions(5);
   comparisons.compare(run, {"run/" + telvask.label}, 1.1);
 }

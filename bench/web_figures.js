@@ -1,19 +1,28 @@
-// Measures the page in Chromium for web_figures.sh and prints three numbers of milliseconds:
-// an unpaced murvane run with seed 1, from the key that ends its title's wait to its bell, and
-// the time from navigation to the first title frame on the canvas, the gate clicked as soon as
-// it is ready, each the best of 3; then the same murvane run paced; then the share of a core
-// (in %) that the page's main thread took over that paced run, by Chromium's own count of its
-// tasks' time, with the figures panel shown (as the page opens) and with it hidden, each the
-// median of 3 paced runs (the run above is that median's);
-// then the frames of a recording of murvane over its still title screen and as it grows, against
-// the display's frames over it; then the milliseconds the page took to make the GIF of murvane's
-// run with seed 1 at 1 ×; then, for each program's standard run (PROGRAMS_TABLE names the table),
-// its name and the length of the link's query that the page writes for it.
+// Measures the page in Chromium for web_figures.sh and prints its figures on one line, each set
+// beside its reference where that is measured here too, in turns with it (so that a busy spell of
+// the machine falls on both), as the median and the spread (low and high) of their ratios:
+// - an unpaced murvane run with seed 1, from the key that ends its title's wait to its bell, and
+//   the native headless run of the same seed ($FRACTALS_HEADLESS), in 5 turns: the browser's
+//   median, the native median, the spread of the ratios;
+// - the time from navigation to the first title frame on the canvas, the gate clicked as soon as
+//   it is ready, the best of those 5;
+// - murvane's paced run, and the share of a core (in %) that the page's main thread took over it,
+//   by Chromium's own count of its tasks' time, with the figures panel shown (as the page opens)
+//   and hidden, in 3 turns with the same run in a window (bench/paced_window_run.sh, in
+//   $FRACTALS_BIN): the paced run and the CPU with the panel shown (medians), the window
+//   process's CPU (median) and the spread of the ratios to it, the CPU with the panel hidden
+//   (median) and the spread of the ratios of shown to hidden;
+// - the frames of a recording of murvane as it grows against the display's frames over it, over
+//   3 recordings: the medians and the spread of the ratios.
+// - the milliseconds the page takes to make the GIF of murvane's run with seed 1 at 1 ×, the
+//   best of 3;
+// - for each program's standard run (PROGRAMS_TABLE names the table), its name and the length of
+//   the link's query that the page writes for it.
 'use strict';
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { execFileSync } = require('node:child_process');
+const { execFileSync, spawnSync } = require('node:child_process');
 const {
   withSite, openProgram, startByClick, awaitTitleWait, coreShare,
 } = require('../tests/web/browser');
@@ -110,29 +119,71 @@ async function linkLengths(browser, url) {
   return lengths;
 }
 
+// The median of some numbers, and their spread: the lowest and highest, or from 5 on the second
+// lowest and second highest (one stray measurement each way left out).
+function spread(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const cut = sorted.length >= 5 ? 1 : 0;
+  const middle = (sorted.length - 1) / 2;
+  return { median: (sorted[Math.floor(middle)] + sorted[Math.ceil(middle)]) / 2,
+           low: sorted[cut], high: sorted[sorted.length - 1 - cut] };
+}
+
+// The share of a core (in %) that the window process took over a paced murvane run.
+function windowCpu() {
+  const said = execFileSync('bash', [path.join(__dirname, 'paced_window_run.sh'),
+                                     process.env.FRACTALS_BIN]).toString();
+  return Number(said.trim().split(' ')[2]);
+}
+
+// The wall time of the native headless run of murvane, seed 1, in milliseconds.
+function nativeRun() {
+  const start = process.hrtime.bigint();
+  const run = spawnSync(process.env.FRACTALS_HEADLESS, ['murvane', '--seed', '1', '--keys', 'x']);
+  if (run.status !== 0) throw new Error(`headless murvane: status ${run.status}`);
+  return Number(process.hrtime.bigint() - start) / 1e6;
+}
+
 (async () => {
-  let run = Infinity, firstFrame = Infinity, paced, withoutFigures, recorded, gifMs, links;
+  const browserRuns = [], nativeRuns = [], firstFrames = [], shown = [], hidden = [];
+  const windowRuns = [];
+  const recordings = [];
+  let gifMs, links;
   await withSite(async (browser, url) => {
-    for (let i = 0; i < 3; i++) {
+    for (let i = 0; i < 5; i++) {
+      nativeRuns.push(nativeRun());
       const unpaced = await murvaneRun(browser, url, '&unpaced');
-      run = Math.min(run, unpaced.run);
-      firstFrame = Math.min(firstFrame, unpaced.firstFrame);
+      browserRuns.push(unpaced.run);
+      firstFrames.push(unpaced.firstFrame);
     }
-    // The CPU of a run varies by a tenth from run to run: the median of 3.
-    const median = async (figures) => {
-      const runs = [];
-      for (let i = 0; i < 3; i++) runs.push(await murvaneRun(browser, url, '', figures));
-      return runs.sort((a, b) => a.cpu - b.cpu)[1];
-    };
-    paced = await median(true);
-    withoutFigures = await median(false);
-    recorded = await recordingFrames(browser, url);
+    // The CPU of a run varies by a tenth from run to run, and more on a busy machine: the window,
+    // the panel shown and the panel hidden in turns.
+    for (let i = 0; i < 3; i++) {
+      windowRuns.push(windowCpu());
+      shown.push(await murvaneRun(browser, url, '', true));
+      hidden.push(await murvaneRun(browser, url, '', false));
+    }
+    for (let i = 0; i < 3; i++) recordings.push(await recordingFrames(browser, url));
     gifMs = await gifTime(browser, url);
     links = await linkLengths(browser, url);
   });
-  console.log(Math.round(run), Math.round(firstFrame), Math.round(paced.run),
-              paced.cpu.toFixed(2), withoutFigures.cpu.toFixed(2), recorded.frames,
-              recorded.displayFrames, Math.round(gifMs), ...links);
+  const ratios = (a, b) => spread(a.map((x, i) => x / b[i]));
+  const run = spread(browserRuns), native = spread(nativeRuns), runRatio = ratios(browserRuns,
+                                                                                    nativeRuns);
+  const shownCpu = spread(shown.map((r) => r.cpu)), hiddenCpu = spread(hidden.map((r) => r.cpu));
+  const shownRatio = ratios(shown.map((r) => r.cpu), hidden.map((r) => r.cpu));
+  const windowRatio = ratios(shown.map((r) => r.cpu), windowRuns);
+  const pacedRun = spread(shown.map((r) => r.run)).median;
+  const frames = spread(recordings.map((r) => r.frames));
+  const displayFrames = spread(recordings.map((r) => r.displayFrames));
+  const framesRatio = ratios(recordings.map((r) => r.frames), recordings.map((r) => r.displayFrames));
+  const fixed = (x) => x.toFixed(3);
+  console.log([Math.round(run.median), Math.round(native.median), fixed(runRatio.low),
+               fixed(runRatio.high), Math.round(Math.min(...firstFrames)), Math.round(pacedRun),
+               shownCpu.median.toFixed(2), spread(windowRuns).median.toFixed(2),
+               fixed(windowRatio.low), fixed(windowRatio.high), hiddenCpu.median.toFixed(2), fixed(shownRatio.low), fixed(shownRatio.high),
+               frames.median, displayFrames.median, fixed(framesRatio.low),
+               fixed(framesRatio.high)].join(' '));
 })().catch((error) => {
   console.error(error);
   process.exit(1);

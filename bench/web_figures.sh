@@ -3,12 +3,12 @@
 # its code as a server sends them compressed, an unpaced murvane run in Chromium against the
 # native headless run of the same seed, the time from navigation to the first title frame, and
 # murvane's paced run against its drawn pixel area at 1,000,000 pixels a second, the CPU that
-# the page's main thread took over that run against the window process's (FRACTALS_WINDOW_CPU
-# names the file in which window_figures.sh left it), that CPU with the live figures panel shown
-# against the same run with it hidden, the frames of a recording over murvane's still title and
-# its growth (ffprobe counts them) against the display's frames over it, the time the page takes
-# to make the GIF of murvane's run against the native runner's, and the length of the link to
-# each program's standard run against its budget of 100 characters; then the screen's share of
+# the page's main thread took over that run against the window process's over the same run (in
+# turns, bench/paced_window_run.sh), that CPU with the live figures panel shown against the same
+# run with it hidden, the frames of a recording over murvane's still title and its growth
+# (ffprobe counts them) against the display's frames over it, the time the page takes to make
+# the GIF of murvane's run against the native runner's, and the length of the link to each
+# program's standard run against its budget of 100 characters; then the screen's share of
 # the view on phones held sideways against the least size asked of it, the layout shift while a
 # program's page gets ready, the bytes a first visit fetches against those of the files it
 # fetched, and the module instances alive after twenty runs against after one; and murvane
@@ -49,15 +49,17 @@ best_ms() {
   done
   echo "$best"
 }
-native_ms=$(best_ms "$bin/headless" murvane --seed 1 --keys x)
-
 native_gif_ms=$(best_ms "$bin/headless" murvane --seed 1 --keys x --gif /dev/null)
 
-read -r browser_ms first_frame_ms paced_ms page_cpu page_cpu_bare recorded_frames display_frames \
-  page_gif_ms links < <(FRACTALS_SITE=$site PROGRAMS_TABLE="$here/../programs.tsv" \
+# The figures measured in turns with their references, each with the spread of its ratio
+# (web_figures.js).
+read -r browser_ms native_ms run_low run_high first_frame_ms paced_ms page_cpu window_cpu \
+  window_low window_high page_cpu_bare shown_low shown_high recorded_frames display_frames \
+  frames_low frames_high page_gif_ms links < <(FRACTALS_SITE=$site FRACTALS_HEADLESS="$bin/headless" \
+  FRACTALS_BIN="$bin" PROGRAMS_TABLE="$here/../programs.tsv" \
   FRACTALS_SERVE="$here/../web/serve.sh" node "$here/web_figures.js")
-report "murvane unpaced in Chromium, seed 1, key to bell" "$browser_ms" ms \
-  "the native headless run" "$native_ms" 0 2
+report "murvane unpaced in Chromium, seed 1, key to bell (median of 5 in turns)" "$browser_ms" ms \
+  "the native headless run" "$native_ms" 0 2 "$run_low" "$run_high"
 report "navigation to the first title frame, the gate clicked at once" "$first_frame_ms" ms \
   budget 300 0 1
 area=$("$bench" --drawn murvane --seed 1 --keys x)
@@ -77,8 +79,9 @@ for engine in Firefox WebKit; do
     "its $area drawn pixels at 1,000,000 a second" "$(awk -v a="$area" 'BEGIN { print a / 1e6 }')" \
     0.9 1.1
 done
-report "frames of a recording over murvane's still title and its growth, from 0.5 s on" \
-  "$recorded_frames" frames "the display's frames" "$display_frames" 0.95 1.05
+report "frames of a recording over murvane's still title and its growth, from 0.5 s on (median of 3)" \
+  "$recorded_frames" frames "the display's frames" "$display_frames" 0.95 1.05 \
+  "$frames_low" "$frames_high"
 report "the page making the GIF of murvane's run, seed 1, at 1 ×" "$page_gif_ms" ms \
   "the native runner's --gif" "$native_gif_ms" 0 2
 read -ra link_lengths <<<"$links"
@@ -86,12 +89,10 @@ for ((i = 0; i < ${#link_lengths[@]}; i += 2)); do
   report "the link to ${link_lengths[i]}'s standard run" "${link_lengths[i + 1]}" characters \
     budget 100 0 1
 done
-if [ -s "${FRACTALS_WINDOW_CPU:-}" ]; then
-  report "CPU of the page's main thread while paced murvane grows" "$page_cpu" "% of a core" \
-    "the window process's" "$(cat "$FRACTALS_WINDOW_CPU")" 0 1.5
-fi
-report "CPU of the page's main thread while paced murvane grows, its figures shown" "$page_cpu" \
-  "% of a core" "the figures hidden" "$page_cpu_bare" 0 1.2
+report "CPU of the page's main thread while paced murvane grows (3 in turns with the window)" \
+  "$page_cpu" "% of a core" "the window process's" "$window_cpu" 0 1.5 "$window_low" "$window_high"
+report "CPU of the page's main thread while paced murvane grows, its figures shown (3 in turns)" \
+  "$page_cpu" "% of a core" "the figures hidden" "$page_cpu_bare" 0 1.2 "$shown_low" "$shown_high"
 
 read -r share_844 share_640 cls_desktop cls_phone list_fetched list_needed page_fetched \
   page_needed alive_one alive_twenty < <(FRACTALS_SITE=$site \

@@ -60,28 +60,16 @@ for _ in 1 2 3 4 5; do
 done
 report "time from start to the first shown frame" "$best" ms "budget" 200 0 1
 
-# Pace: a whole run of murvane with its clock stopped at 10:00:00, so that it seeds with
-# 3600000 hundredths of a second, against the area the same run draws headless. The bell at the
-# end keeps its own 0.2 s.
+# Pace: a whole run of murvane with its clock stopped at 10:00:00, against the area the same run
+# draws headless. The bell at the end keeps its own 0.2 s.
 area=$("$bench" --drawn murvane --seed 3600000 --keys x)
-TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 start_program /usr/bin/time -f "%M %U %S" -o "$work/usage" \
-  faketime -f "2024-01-01 10:00:00" "$bin/murvane"
-window=$(window_of murvane) || fail "no window titled murvane"
-sleep 1
-press "$window" x
-await_exit "$program_pid" 120
-[ "$exit_status" = 0 ] || fail "the paced murvane ended with status $exit_status"
-paced=$(awk -v d="$exit_ms" 'BEGIN { print d / 1e3 }')
+read -r paced peak_kb _ < <(bash "$(dirname "$0")/paced_window_run.sh" "$bin") ||
+  fail "the paced murvane run failed"
 report "murvane's paced run" "$paced" s \
   "its $area drawn pixels at 1,000,000 a second and the bell" \
   "$(awk -v a="$area" 'BEGIN { print a / 1e6 + 0.2 }')" 0.9 1.1
-report "peak memory of murvane in the window" \
-  "$(awk '{ print $1 / 1024 }' "$work/usage")" MB "budget" 40 0 1
-# The share of a core that the whole window process took over its paced run, for the page's
-# figure (web_figures.sh) to stand beside.
-cpu_share=$(awk -v d="$exit_ms" '{ print ($2 + $3) / (d / 1e3) * 100 }' "$work/usage")
-echo "CPU of the window process while paced murvane grows = $cpu_share % of a core"
-[ -z "${FRACTALS_WINDOW_CPU:-}" ] || echo "$cpu_share" >"$FRACTALS_WINDOW_CPU"
+report "peak memory of murvane in the window" "$(awk -v k="$peak_kb" 'BEGIN { print k / 1024 }')" \
+  MB "budget" 40 0 1
 
 # Close: the time from the window manager's close (openbox's Alt+F4) to murvane's exit, over ten
 # closes; the slowest beside its target.

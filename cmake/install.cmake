@@ -1,5 +1,6 @@
 # `cmake --install build --prefix DIR` installs like any Linux program, and the package
 # (cmake/package.cmake) holds the same files under /usr: the executables and the headless runner
+# (as fractals-headless)
 # in bin/ (games/ under /usr and /usr/local, as Debian keeps games), a menu entry for each
 # program with its icons, the metainfo that a software centre shows, the manual page in section 6
 # under every executable's name, and the README with its pictures, the copyright and the
@@ -15,7 +16,7 @@ install(CODE "
   else()
     set(fractals_bindir [[${CMAKE_INSTALL_BINDIR}]])
   endif()")
-install(TARGETS ${FRACTAL_EXECUTABLES} headless DESTINATION "\${fractals_bindir}")
+install(TARGETS ${FRACTAL_EXECUTABLES} fractals-headless DESTINATION "\${fractals_bindir}")
 
 foreach(size IN LISTS FRACTALS_ICON_SIZES)
   foreach(program IN LISTS FRACTAL_PROGRAMS)
@@ -39,13 +40,13 @@ install(CODE "
 # executable's name a link to it.
 set(page_dir ${CMAKE_BINARY_DIR}/share/man6)
 file(MAKE_DIRECTORY ${page_dir})
-foreach(exe IN LISTS FRACTAL_EXECUTABLES ITEMS headless)
+foreach(exe IN LISTS FRACTAL_EXECUTABLES ITEMS fractals-headless)
   file(CREATE_LINK fractals.6.gz ${page_dir}/${exe}.6.gz SYMBOLIC)
 endforeach()
 install(CODE "
   set(page [[${CMAKE_SOURCE_DIR}/share/fractals.6.in]])
   set(page_dir [[${page_dir}]])
-  set(links [[${FRACTAL_EXECUTABLES};headless]])
+  set(links [[${FRACTAL_EXECUTABLES};fractals-headless]])
   set(version [[${PROJECT_VERSION}]])
   set(date [[${FRACTALS_RELEASE_DATE}]])
   set(mandir [[${CMAKE_INSTALL_MANDIR}]])
@@ -84,7 +85,7 @@ foreach(program IN LISTS FRACTAL_PROGRAMS)
          "      <image>${FRACTALS_SITE_URL}pictures/${program}.png</image>\n    </screenshot>\n")
   set(screenshot_type extra)
 endforeach()
-string(APPEND binaries_xml "    <binary>headless</binary>\n")
+string(APPEND binaries_xml "    <binary>fractals-headless</binary>\n")
 set(metainfo ${CMAKE_BINARY_DIR}/share/${FRACTALS_APP_ID}.metainfo.xml)
 configure_file(${CMAKE_SOURCE_DIR}/share/fractals.metainfo.xml.in ${metainfo} @ONLY)
 install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -39,9 +39,24 @@ install_into() {
       [ -d "$prefix/$entry" ] || echo "d $entry"
     done
   } | LC_ALL=C sort -u >"$stage/manifest"
-  cmake --install "$build" --prefix "$prefix" --strip
+  cmake --install "$build" --prefix "$prefix" --strip >/dev/null
   mkdir -p "$(dirname "$manifest")"
   { echo "# $prefix"; cat "$stage/manifest"; } >"$manifest"
+  summarise "$prefix" "$stage/manifest"
+}
+
+# What the install laid out, in a few lines, and whether its programs can be run by name.
+summarise() {
+  local prefix=$1 listed=$2 bindir
+  bindir=$(sed -n 's#^f \(bin\|games\)/.*#\1#p' "$listed" | head -1)
+  echo "Installed under $prefix: $(grep -c '^f ' "$listed") files, the programs in" \
+    "$prefix/$bindir, their menu entries (Games) and icons, and the manual page (man fractals)."
+  echo "./fractals uninstall $prefix removes them."
+  case ":$PATH:" in
+    *":$prefix/$bindir:"*) ;;
+    *) echo "$prefix/$bindir is not on your PATH: the menu entries work, but to run the" \
+      "programs by name add it (for instance in ~/.profile: PATH=\"$prefix/$bindir:\$PATH\")." ;;
+  esac
 }
 
 # Why manifest line "$1 $2" of prefix $3 (whose real path is $4) cannot be one an install wrote,
@@ -86,6 +101,8 @@ uninstall_from() {
     rmdir -- "$prefix${path:+/$path}" 2>/dev/null || true
   done < <(printf '%s\n' "${folders[@]}" | LC_ALL=C sort -r)
   rm -f -- "$manifest"
+  # The state folders too, once no other prefix's manifest is left in them.
+  rmdir -- "$(dirname "$manifest")" "$(dirname "$(dirname "$manifest")")" 2>/dev/null || true
   echo "Removed what ./fractals install put under $prefix"
 }
 

@@ -74,7 +74,7 @@ class Console {
 #undef CONSOLE_DECLARE
 
   // Stops any sound, gives the display back (the picture is lost) and ends the program, with
-  // status 0, by throwing ProgramEnd.
+  // status_ended, by throwing ProgramEnd.
   [[noreturn]] void end_program() {
     on_end_program();
     throw ProgramEnd{};

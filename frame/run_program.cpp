@@ -5,10 +5,17 @@ int run_program(Console& console, std::string_view name, Program program) {
     try {
       program(console);
     } catch (const RunTimeError& error) {
-      console.report_error(error, name);
-      console.end_program();
+      // The report's key ends the program as end_program does, yet the run failed. A signal
+      // during the report still says so.
+      try {
+        console.report_error(error, name);
+        console.end_program();
+      } catch (const ProgramEnd& end) {
+        return end.status == status_ended ? status_run_time_error : end.status;
+      }
     }
-  } catch (const ProgramEnd&) {
+  } catch (const ProgramEnd& end) {
+    return end.status;
   }
-  return 0;
+  return status_ended;
 }

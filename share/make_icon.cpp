@@ -3,8 +3,8 @@
 // ZOOM, an icon pixel spans at most ZOOM picture pixels across, so that a cluster's fine strokes
 // still show in small icons: there the square closes in on the cluster's middle. Rows above
 // BELOW are not part of the drawing (a text line at the top). ICON.cpp writes the pixels as the
-// window's icon, compiled in.
-// usage: make_icon [--zoom ZOOM] [--below BELOW] PICTURE.png SIZE ICON.png|ICON.cpp
+// window's icon, compiled in; ICON.ico the icon of a Windows executable (SIZE at most 256).
+// usage: make_icon [--zoom ZOOM] [--below BELOW] PICTURE.png SIZE ICON.png|ICON.cpp|ICON.ico
 #include <png.h>
 
 #include <algorithm>
@@ -152,10 +152,36 @@ bool write_png(const std::string& path, const std::vector<png_byte>& icon, int s
   return png_image_write_to_file(&image, path.c_str(), 0, icon.data(), 0, nullptr) != 0;
 }
 
+// The icon as Windows keeps it in an executable's resources: an icon file of one picture, in PNG.
+bool write_ico(const std::string& path, const std::vector<png_byte>& icon, int size) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = image.height = static_cast<png_uint_32>(size);
+  image.format = PNG_FORMAT_RGB;
+  png_alloc_size_t length = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &length, 0, icon.data(), 0, nullptr)) {
+    return false;
+  }
+  std::vector<png_byte> png(length);
+  if (!png_image_write_to_memory(&image, png.data(), &length, 0, icon.data(), 0, nullptr)) {
+    return false;
+  }
+  auto le = [](std::ostream& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>(value >> (8 * i) & 0xff));
+  };
+  std::ofstream out(path, std::ios::binary);
+  le(out, 0, 2), le(out, 1, 2), le(out, 1, 2);        // an icon file of one picture
+  const std::uint32_t side = size >= 256 ? 0 : size;  // 0 stands for 256
+  le(out, side, 1), le(out, side, 1), le(out, 0, 1), le(out, 0, 1);
+  le(out, 1, 2), le(out, 32, 2), le(out, static_cast<std::uint32_t>(length), 4), le(out, 22, 4);
+  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(length));
+  return static_cast<bool>(out.flush());
+}
+
 // The window's icon as C++: the executable carries it, reading no file.
 bool write_source(const std::string& path, const std::vector<png_byte>& icon, int size) {
   std::ofstream out(path);
-  out << "// Made by make_icon.\n#include \"platform/window/window_icon.h\"\n\n"
+  out << "// Made by make_icon.\n#include \"platform/window_icon.h\"\n\n"
       << "namespace {\nconstexpr std::uint8_t pixels[] = {";
   for (std::size_t i = 0; i < icon.size(); ++i) {
     out << (i % 16 ? " " : "\n    ") << static_cast<int>(icon[i]) << ',';
@@ -189,7 +215,11 @@ int main(int argc, char** argv) {
   const std::vector<png_byte> icon = shrink(
       picture, around_drawing(picture, zoom ? size * zoom : picture.width + picture.height), size);
   const std::string path = argv[at + 2];
-  if (!(path.ends_with(".cpp") ? write_source(path, icon, size) : write_png(path, icon, size))) {
+  if (path.ends_with(".ico") && size > 256) return fail("an icon file holds 256 pixels at most");
+  const bool written = path.ends_with(".cpp")   ? write_source(path, icon, size)
+                       : path.ends_with(".ico") ? write_ico(path, icon, size)
+                                                : write_png(path, icon, size);
+  if (!written) {
     return fail("cannot write " + path);
   }
   return 0;

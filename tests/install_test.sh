@@ -38,8 +38,9 @@ path=$(exec_path "$(value "$work/relative/share/applications/fractals-murvane.de
 [ "$path" -ef "$work/relative/bin/murvane" ] && [[ $path = /* ]] ||
   fail "installed under a relative prefix, murvane's entry runs \"$path\""
 
-# bin/ holds the executables and the headless runner, stripped, nothing else.
-expected=$(printf '%s\n' "${executables[@]}" headless | sort)
+# bin/ holds the executables and the headless runner (as fractals-headless), stripped, nothing
+# else.
+expected=$(printf '%s\n' "${executables[@]}" fractals-headless | sort)
 # The names in folder $1, one a line, sorted.
 names_in() { find "$1" -mindepth 1 -maxdepth 1 -printf '%f\n' | sort; }
 [ "$(names_in "$prefix/bin")" = "$expected" ] ||
@@ -50,11 +51,11 @@ done
 
 # The installed runner runs a program to its end, as the build's own does.
 status=0
-"$prefix/bin/headless" growth-2 --seed 5 --keys '7{enter}0{enter}' --trace "$work/trace" ||
+"$prefix/bin/fractals-headless" growth-2 --seed 5 --keys '7{enter}0{enter}' --trace "$work/trace" ||
   status=$?
 "$build/bin/headless" growth-2 --seed 5 --keys '7{enter}0{enter}' --trace "$work/build_trace"
 [ "$status" = 0 ] && cmp -s "$work/trace" "$work/build_trace" ||
-  fail "installed headless growth-2 ended with status $status, its trace not the build's"
+  fail "installed fractals-headless growth-2 ended with status $status, its trace not the build's"
 
 # Where there is no display, a launched executable says so in a line starting with its name.
 mkdir -m 700 "$work/runtime"
@@ -115,7 +116,7 @@ launchables=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>|\1|p
   fail "the metainfo launches ${launchables//$'\n'/ }, not the installed entries"
 binaries=$(sed -n 's|.*<binary>\(.*\)</binary>|\1|p' "${metainfo[@]}" | sort)
 [ "$binaries" = "$expected" ] || fail "the metainfo provides ${binaries//$'\n'/ }"
-version=$("$prefix/bin/headless" --version | awk '{ print $NF }')
+version=$("$prefix/bin/fractals-headless" --version | awk '{ print $NF }')
 grep -q "<release version=\"$version\" date=\"[0-9-]*\">" "${metainfo[@]}" ||
   fail "the metainfo has no release $version"
 [ "$(grep -c '<screenshot ' "${metainfo[@]}")" = "${#programs[@]}" ] ||
@@ -131,7 +132,7 @@ warnings=$(zcat "$page" | groff -man -ww -z 2>&1)
 [ -z "$warnings" ] || fail "groff -ww warns: $warnings"
 # man finds it under every executable's name from a PATH holding the prefix's bin/, as for
 # ~/.local/bin.
-for exe in "${executables[@]}" headless; do
+for exe in "${executables[@]}" fractals-headless; do
   found=$(PATH="$prefix/bin:/usr/bin:/bin" man -w "$exe" 2>&1) || true
   [ "$found" -ef "$page" ] || fail "man -w $exe gives $found, not $page"
 done
@@ -140,11 +141,11 @@ done
 LC_ALL=C MANWIDTH=200 man -l "$page" >"$work/page.txt" 2>/dev/null
 grep -q "fractals $version" <(tail -1 "$work/page.txt") ||
   fail "the manual page's footer does not say fractals $version: $(tail -1 "$work/page.txt")"
-for exe in "${executables[@]}"; do
+for exe in "${executables[@]}" fractals-headless; do
   grep -qw -- "$exe" "$work/page.txt" || fail "the manual page does not name $exe"
 done
-options=$("$prefix/bin/headless" --help | grep -o -- '--[a-z-]*' | sort -u) || true
-[ -n "$options" ] || fail "headless printed no usage"
+options=$("$prefix/bin/fractals-headless" --help | grep -o -- '--[a-z-]*' | sort -u) || true
+[ -n "$options" ] || fail "fractals-headless printed no usage"
 for option in $options; do
   grep -q -- "^ *$option\b" "$work/page.txt" || fail "the manual page does not document $option"
 done
@@ -156,6 +157,6 @@ while read -r picture; do
 done < <(grep -o 'docs/[a-z]*\.\(png\|gif\)' "$readme" | sort -u)
 
 [ "$failures" = 0 ] || exit 1
-echo "installed under a prefix with a space: ${#executables[@]} stripped executables and headless" \
+echo "installed under a prefix with a space: ${#executables[@]} stripped executables and fractals-headless" \
   "run; ${#programs[@]} entries validate and launch them, with actions, classes, words and icons" \
   "of their own; the metainfo validates; the manual page is clean and points at the README"

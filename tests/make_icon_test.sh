@@ -69,6 +69,23 @@ convert -size 640x480 xc:black blank.png
 [ "$(convert blank_icon.png -format '%wx%h %[fx:maxima]' info:)" = "48x48 0" ] ||
   fail "a blank picture gives $(convert blank_icon.png -format '%wx%h, brightest %[fx:maxima]' info:)"
 
+# An icon file for Windows: one picture, the PNG that ICON.png would be, read back field by field.
+for size in 48 256; do
+  "$make_icon" cluster.png "$size" "icon$size.ico"
+  "$make_icon" cluster.png "$size" "icon$size.png"
+  header=$(od -An -tu1 -N22 "icon$size.ico" | tr -s ' \n' ' ')
+  length=$(($(stat -c %s "icon$size.ico") - 22))
+  side=$((size % 256))  # 0 stands for 256
+  expected=" 0 0 1 0 1 0 $side $side 0 0 1 0 32 0 $((length & 255)) $((length >> 8 & 255)) $((length >> 16)) 0 22 0 0 0 "
+  [ "$header" = "$expected" ] || fail "the $size px icon file's header is$header, not$expected"
+  tail -c +23 "icon$size.ico" >"icon$size.ico.png"
+  [ "$(compare -metric AE "icon$size.ico.png" "icon$size.png" null: 2>&1)" = 0 ] ||
+    fail "the $size px icon file's picture is not the $size px icon"
+done
+status=0
+"$make_icon" cluster.png 512 big.ico 2>stderr || status=$?
+[ "$status" = 1 ] && [ ! -e big.ico ] || fail "a 512 px icon file gives status $status"
+
 status=0
 echo "not a picture" >bad.png
 "$make_icon" bad.png 128 bad_icon.png 2>stderr || status=$?
@@ -78,5 +95,5 @@ echo "not a picture" >bad.png
 
 [ "$failures" = 0 ] || exit 1
 echo "icons: the cluster fills the icon, centred, without the far particle; a zoom closes in on its" \
-  "mass; rows above --below are left out; blank stays black;" \
+  "mass; rows above --below are left out; blank stays black; icon files hold the icon;" \
   "an unreadable picture is refused"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The Debian package made from a build as ./fractals package makes it, checked with Debian's own
-# tools: lintian finds no error and no warning; the package is section games, depends on the
-# libraries its binaries link, carries the version that its headless --version prints, and holds
-# root's files with the usual modes, stripped binaries with their build ids, and exactly the files
-# that `cmake --install --prefix /usr` lays out. Installed with dpkg into a throwaway root, it
-# lays those files out there, and its removal leaves none of them.
+# tools: lintian finds no error, no warning and no lack of hardening; the package is section
+# games, depends on the libraries its binaries link, carries the version that its
+# fractals-headless --version prints, and holds root's files with the usual modes, stripped
+# binaries with their build ids, and exactly the files that `cmake --install --prefix /usr` lays
+# out. Installed with dpkg into a throwaway root, it lays those files out there, and its removal
+# leaves none of them.
 # usage: package_test.sh BUILD_DIR
 set -euo pipefail
 build=$(readlink -f "$1")
@@ -22,11 +23,14 @@ debs=("$work"/out/*.deb)
 [ "${#debs[@]}" = 1 ] || { echo "FAIL: cpack made ${debs[*]}" >&2; exit 1; }
 deb=${debs[0]}
 
-# lintian, as root too (it says it would rather not be).
+# lintian, as root too (it says it would rather not be): no error or warning, and none of its
+# hardening tags (informational: the binaries built as Debian builds them, fortified, with the
+# stack protector, their relocations read-only and bound at once).
 status=0
-lintian --fail-on error,warning --display-level '>=warning' "$deb" >"$work/lintian" 2>&1 ||
+lintian --fail-on error,warning --display-level '>=info' "$deb" >"$work/lintian" 2>&1 ||
   status=$?
-report=$(grep -v '^running with root privileges' "$work/lintian") || true
+report=$(grep -v '^running with root privileges' "$work/lintian" | grep -E '^[EW]: |hardening-') ||
+  true
 [ "$status" = 0 ] && [ -z "$report" ] || fail "lintian (status $status) says: $report"
 
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -64,9 +68,9 @@ for binary in "$work"/unpacked/usr/games/*; do
   [[ $description = *", stripped" && $description = *BuildID* ]] ||
     fail "${binary##*/} is not stripped with its build id: $description"
 done
-version=$("$work/unpacked/usr/games/headless" --version | awk '{ print $NF }')
+version=$("$work/unpacked/usr/games/fractals-headless" --version | awk '{ print $NF }')
 [ "$version" = "$(field Version)" ] ||
-  fail "headless --version says $version, the package $(field Version)"
+  fail "fractals-headless --version says $version, the package $(field Version)"
 
 # dpkg installs it into a root of its own (the libraries it depends on are the host's) and
 # removes it again.

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <stdlib.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "hosts/headless/trace.h"
 
@@ -68,11 +72,39 @@ HeadlessOptions options_of(const std::vector<std::string>& flags) {
   return parse_headless_options(args);
 }
 
+namespace {
+// A folder of this process's own for its --random files, made safely (mkdtemp, mode 0700) in the
+// test's temporary folder on first use and removed with them when the process ends.
+class OwnFolder {
+ public:
+  const std::filesystem::path& path() {
+    if (path_.empty()) {
+      std::string pattern = ::testing::TempDir() + "traced_run_XXXXXX";
+      if (!mkdtemp(pattern.data())) {
+        throw std::runtime_error("cannot make a folder in " + ::testing::TempDir() + ": " +
+                                 std::strerror(errno));
+      }
+      path_ = pattern;
+    }
+    return path_;
+  }
+  ~OwnFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+}  // namespace
+
 std::string random_file(const std::vector<float>& values) {
+  static OwnFolder folder;
   static int made = 0;
-  const std::string path = ::testing::TempDir() + "random_" + std::to_string(getpid()) + "_" +
-                           std::to_string(++made) + ".txt";
+  const std::string path = folder.path() / ("random_" + std::to_string(++made) + ".txt");
   std::ofstream out(path);
   for (const float v : values) out << real_text(v) << '\n';
+  out.close();
+  if (!out) throw std::runtime_error("cannot write " + path);
   return path;
 }

@@ -38,5 +38,6 @@ TracedRun run_traced(std::string_view executable, HeadlessOptions options = {});
 // Options from the headless runner's own flags, for instance {"--keys", "x", "--seed", "7"}.
 HeadlessOptions options_of(const std::vector<std::string>& flags);
 
-// A --random file holding these values, in a fresh temporary file; returns its path.
+// A --random file holding these values, in a folder of this process's own that is removed when
+// it ends; returns its path.
 std::string random_file(const std::vector<float>& values);

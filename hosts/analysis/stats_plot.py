@@ -4,27 +4,18 @@ the fit used them) and the fitted line, with the dimension and its uncertainty.
 
 usage: stats_plot.py STATS.csv TITLE OUT.svg   (STATS.csv as headless --stats writes it)
 """
+import csv
 import math
 import sys
 
 
-def tables(path):
-    """The CSV's tables, split at empty lines, each a list of dicts by its header."""
-    out, rows = [], []
-    for line in open(path, encoding="ascii").read().split("\n") + [""]:
-        if line:
-            rows.append(line.split(","))
-        elif rows:
-            out.append([dict(zip(rows[0], r)) for r in rows[1:]])
-            rows = []
-    return out
-
-
 def main(stats, title, svg_path):
-    _, fits, scales = tables(stats)
-    fit = next(f for f in fits if f["method"] == "mass_radius")
+    with open(stats, encoding="ascii", newline="") as f:
+        rows = list(csv.DictReader(f))
+    fit = next(r for r in rows if r["kind"] == "fit" and r["method"] == "mass_radius")
     points = [(float(s["scale"]), float(s["count"]), s["fitted"] == "1")
-              for s in scales if s["method"] == "mass_radius" and float(s["count"]) > 0]
+              for s in rows if s["kind"] == "scale" and s["method"] == "mass_radius"
+              and float(s["count"]) > 0]
     width, height, left, bottom, pad = 360, 260, 48, 36, 12
     lx = [math.log10(r) for r, _, _ in points]
     ly = [math.log10(n) for _, n, _ in points]

@@ -30,9 +30,9 @@ struct HeadlessOptions {
   bool version = false;              // --version: print the version and run nothing
 };
 
-inline constexpr const char* headless_usage =
-    "usage: headless NAME [--seed N] [--random FILE] [--keys SCRIPT] [--press N:SCRIPT]... "
-    "| --link LINK "
+// The arguments, after the runner's name in its usage line.
+inline constexpr const char* headless_arguments =
+    "NAME [--seed N] [--random FILE] [--keys SCRIPT] [--press N:SCRIPT]... | --link LINK "
     "[--trace FILE] [--png FILE] [--gif FILE [--gif-speed X]] [--stats FILE] [--max-ops N] | "
     "--version";
 
@@ -57,7 +57,9 @@ inline constexpr const char* headless_help =
     "A SCRIPT types each character; {enter} {esc} {tab} {backspace} {up} {down} {left} {right}\n"
     "{home} {end} {pgup} {pgdn} {ins} {del} {f1}..{f12} name keys, {ctrl-a}..{ctrl-z} type a\n"
     "letter with Ctrl held, {shift} {ctrl} {alt} press a modifier alone and {{ types {.\n"
-    "Exit status: 0 ended, 3 blocked waiting for a key, 4 at the --max-ops limit, 2 bad usage.";
+    "Exit status: 0 ended, 1 stopped by a run-time error report (after its key), 2 bad usage\n"
+    "or an output that cannot be written, 3 blocked waiting for a key, 4 at the --max-ops\n"
+    "limit; stopped by signal N (Ctrl+C is 2), 128 + N.";
 
 // Throws std::invalid_argument with a one-line reason. With --help or -h (or --version) anywhere
 // before a fault, returns at once with `help` (or `version`) set.

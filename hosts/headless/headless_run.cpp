@@ -41,7 +41,7 @@ HeadlessRun run_headless(const Executable& executable, const HeadlessOptions& op
 
   int status = status_ended;
   try {
-    run_program(console, executable.program_name, executable.program);
+    status = run_program(console, executable.program_name, executable.program);
   } catch (const Blocked&) {
     tracer.finish("blocked " + std::string(tracer.unfinished()));
     status = status_blocked;

@@ -3,15 +3,18 @@
 
 #include "headless_options.h"
 #include "hosts/catalog/catalog.h"
+#include "platform/program_end.h"
 #include "platform/screen.h"
 
 class GifFile;
 class GrowthWatch;
 
-inline constexpr int status_ended = 0, status_usage = 2, status_blocked = 3, status_limit = 4;
+// Besides a run's own statuses (status_ended, status_run_time_error and status_usage,
+// platform/program_end.h).
+inline constexpr int status_blocked = 3, status_limit = 4;
 
 struct HeadlessRun {
-  int status;     // status_ended, status_blocked or status_limit
+  int status;     // the program's, status_blocked or status_limit
   Screen screen;  // as it was when the run ended
 };
 

@@ -5,12 +5,18 @@
 #include <stdexcept>
 
 #include "frame/console_services.h"
+#ifdef _WIN32
+#include "platform/win32/win32_platform.h"
+using SystemWindow = Win32Platform;
+#else
 #include "platform/window/window_platform.h"
+using SystemWindow = WindowPlatform;
+#endif
 
 int run_in_window(const Executable& executable, const WindowIdentity& identity) {
-  std::unique_ptr<WindowPlatform> platform;
+  std::unique_ptr<SystemWindow> platform;
   try {
-    platform = std::make_unique<WindowPlatform>(identity);
+    platform = std::make_unique<SystemWindow>(identity);
   } catch (const std::runtime_error& e) {
     std::cerr << identity.title << ": " << e.what() << '\n';
     return 1;

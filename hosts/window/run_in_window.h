@@ -1,6 +1,6 @@
 #pragma once
 #include "hosts/catalog/catalog.h"
-#include "platform/window/window_icon.h"
+#include "platform/window_icon.h"
 
 // Runs an executable in a window known by `identity` (titled with the executable's name).
 // Returns the exit status: 0 when the program ends, 1 (with one line on stderr) when no window

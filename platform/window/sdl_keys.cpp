@@ -30,6 +30,7 @@ Key key_of(const SDL_Keysym& k) {
 }
 
 bool toggles_full_screen(const SDL_KeyboardEvent& key) {
+  if (key.keysym.sym == SDLK_F11) return true;  // the desktop's own full-screen key
   return (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) &&
          (key.keysym.mod & KMOD_ALT);
 }

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "picture_layout.h"
+#include "platform/picture_layout.h"
 
 // The window's picture in a surface of our own, the size of the window, with the screen laid out
 // in it. Only the rows of the screen that changed since they were last drawn are drawn again.

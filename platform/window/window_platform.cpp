@@ -6,11 +6,12 @@
 #include <stdexcept>
 
 #include "library_noise.h"
-#include "picture_layout.h"
 #include "platform/clock_seed.h"
+#include "platform/picture_layout.h"
 #include "platform/program_end.h"
 #include "platform/square_wave.h"
 #include "sdl_keys.h"
+#include "stop_signals.h"
 #include "x11_window.h"
 
 namespace {
@@ -56,6 +57,7 @@ WindowPlatform::WindowPlatform(const WindowIdentity& identity) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
   }
+  watch_stop_signals();
   if (shows_nothing(SDL_GetCurrentVideoDriver())) {
     SDL_Quit();
     throw std::runtime_error("cannot open a window: no display");
@@ -84,14 +86,30 @@ void WindowPlatform::show_icon(const WindowIcon& icon) {
   SDL_FreeSurface(surface);
 }
 
-// Opens the window hidden and shows it once it fits the usable area of the desktop with the
-// window manager's borders around it, title bar included.
+namespace {
+// The display (monitor) that the pointer is on, where the user looks; the first one when the
+// pointer is on none of them.
+int pointer_display() {
+  SDL_Point pointer{};
+  SDL_GetGlobalMouseState(&pointer.x, &pointer.y);
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&pointer, &bounds)) return i;
+  }
+  return 0;
+}
+}  // namespace
+
+// Opens the window hidden on the pointer's display and shows it once it fits that display's
+// usable area with the window manager's borders around it, title bar included.
 void WindowPlatform::open_window(const std::string& title) {
+  const int display = pointer_display();
   SDL_Rect usable{};
-  const bool known = SDL_GetDisplayUsableBounds(0, &usable) == 0;
-  Area place =
-      known ? first_window_place({usable.x, usable.y, usable.w, usable.h}, {})
-            : Area{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen_width, screen_height};
+  const bool known = SDL_GetDisplayUsableBounds(display, &usable) == 0;
+  Area place = known ? first_window_place({usable.x, usable.y, usable.w, usable.h}, {})
+                     : Area{static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display)),
+                            static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display)), screen_width,
+                            screen_height};
   window_ = SDL_CreateWindow(title.c_str(), place.x, place.y, place.width, place.height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (window_) {
@@ -155,9 +173,11 @@ void WindowPlatform::toggle_full_screen() {
 }
 
 void WindowPlatform::handle(const SDL_Event& event) {
+  // SDL's quit: the window closed, or a signal to stop.
   if (event.type == SDL_QUIT || x11_window_destroyed(event)) {
     close();
-    throw ProgramEnd{};
+    const int signal = stop_signal();
+    throw ProgramEnd{signal ? status_of_signal(signal) : status_ended};
   }
   switch (event.type) {
     case SDL_KEYDOWN: {

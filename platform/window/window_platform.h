@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/window_icon.h"
 #include "window_frame.h"
-#include "window_icon.h"
 
 // The real window: SDL2 video, keyboard and audio. Drawing is paced like a display that fills
 // 1,000,000 pixels a second; every wait blocks in the event loop.

@@ -1,7 +1,7 @@
 #pragma once
 #include <SDL.h>
 
-#include "picture_layout.h"
+#include "platform/picture_layout.h"
 
 // A window on X can be destroyed by another X client (a task manager, `xdotool windowclose`).
 // Xlib's default answer to the requests that then fail on it is to print the error and end the

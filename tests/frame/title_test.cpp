@@ -112,7 +112,7 @@ ErrorRun run_overflowing(const Form& form, std::string_view script, std::string_
 
 TEST(ErrorReport, StopsTheProgramWithTheMessageWhereAndAKey) {
   const ErrorRun run = run_overflowing(first_form, "k");
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, status_run_time_error);
   EXPECT_EQ(run.trace, "open_screen\nprint_line \"counting\"\nerror \"Overflow\"\nend_program\n");
 
   HeadlessPlatform platform({}, 0);
@@ -164,10 +164,38 @@ TEST(ErrorReport, KeysTypedUntilTheEndOfItsHalfSecondPauseAreDiscardedAndTheNext
   TypingDuringThePause platform(parse_key_script("k"), 0);
   platform.type(parse_key_script("abc"));
   ConsoleServices services(first_form, platform);
-  EXPECT_EQ(run_program(services, "demo", overflowing), 0);
+  EXPECT_EQ(run_program(services, "demo", overflowing), status_run_time_error);
   EXPECT_EQ(platform.paused, 0.5);
   EXPECT_EQ(platform.buffered_at_wait, 0u);
   EXPECT_EQ(platform.ended_by, "a key after the pause");
+}
+
+// A platform stopped by a signal, or by its window closing, while the report waits for its key.
+class StoppedAtTheKey : public HeadlessPlatform {
+ public:
+  StoppedAtTheKey(int status) : HeadlessPlatform({}, 0), status_(status) {}
+  void await_key_down() override { throw ProgramEnd{status_}; }
+
+ private:
+  int status_;
+};
+
+TEST(ErrorReport, AStopDuringItsKeyWaitKeepsTheSignalsStatusAndAClosedWindowTheFailure) {
+  for (const auto& [stop, status] :
+       {std::pair{status_of_signal(15), 143}, std::pair{status_of_signal(2), 130},
+        std::pair{status_ended, status_run_time_error}}) {
+    StoppedAtTheKey platform(stop);
+    ConsoleServices services(first_form, platform);
+    EXPECT_EQ(run_program(services, "demo", overflowing), status) << "stopped with " << stop;
+  }
+}
+
+TEST(RunProgram, EndsWithTheStatusOfTheEndThrown) {
+  HeadlessPlatform platform({}, 0);
+  ConsoleServices services(first_form, platform);
+  EXPECT_EQ(run_program(services, "demo", [](Console&) { throw ProgramEnd{130}; }), 130);
+  EXPECT_EQ(run_program(services, "demo", [](Console& c) { c.end_program(); }), status_ended);
+  EXPECT_EQ(run_program(services, "demo", [](Console&) {}), status_ended);
 }
 
 TEST(ErrorReport, TheSecondFormWrapsInstead) {

@@ -16,7 +16,7 @@ may_include() {
     hosts/analysis) echo "frame platform" ;;
     hosts/replay) echo "frame platform" ;;
     hosts/headless) echo "hosts/catalog hosts/analysis hosts/replay frame platform/memory platform" ;;
-    hosts/window) echo "hosts/catalog frame platform/window platform" ;;
+    hosts/window) echo "hosts/catalog frame platform/window platform/win32 platform" ;;
     hosts/page) echo "hosts/catalog hosts/analysis hosts/replay hosts/headless frame platform/web platform" ;;
     *) echo "frame" ;;  # a program
   esac

@@ -6,6 +6,7 @@
 #include "growth/growth.h"
 #include "hosts/replay/key_script.h"
 #include "platform/memory/headless_platform.h"
+#include "platform/program_end.h"
 #include "tests/case_name.h"
 #include "tests/traced_run.h"
 
@@ -278,7 +279,7 @@ class GrowthFailure : public ::testing::TestWithParam<FailureCase> {};
 TEST_P(GrowthFailure, StopsWithTheReportWhereItHappened) {
   const FailureCase c = GetParam();
   const TracedRun run = grow(std::string(c.size) + "{enter}x");
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, status_run_time_error);
   ASSERT_GE(run.lines.size(), 4u);
   EXPECT_TRUE(run.lines.end()[-4].starts_with(prompt_line + '"' + c.size + '"'));
   EXPECT_EQ(std::vector<std::string>(run.lines.end() - 3, run.lines.end()),

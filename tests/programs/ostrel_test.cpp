@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "frame/rounding.h"
+#include "platform/program_end.h"
 #include "platform/screen.h"
 #include "tests/traced_run.h"
 
@@ -242,7 +243,7 @@ TEST(OstrelKey, TakesEffectOnlyAfterTheRingsFourSidesThenOneMoreKeyEnds) {
 TEST(OstrelGrownCounter, FirstFormStopsWithOverflowAfterThe32768thGrowthIsDrawn) {
   const TracedRun run =
       run_traced("ostrel", options_of({"--keys", "xy", "--random", every_candidate_grows(32768)}));
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, status_run_time_error);
   const std::vector<Box> boxes = growth_boxes(run);
   ASSERT_EQ(boxes.size(), 32768u);
   EXPECT_EQ(boxes.back().colour, 7);

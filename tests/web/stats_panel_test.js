@@ -23,7 +23,7 @@ function runnerFigures(exe, seed, keys) {
   if (!cluster) return { runs: rest };  // growth: a line a run
   const figures = { mass: cluster[1], cells: cluster[2], largest: `${cluster[3]} cells`,
                     gyration: `${cluster[4]} cells` };
-  for (const line of rest) {
+  for (const line of rest.filter((l) => !l.startsWith('  '))) {  // not the caveats below a line
     const [, method, said] = /^dimension by (mass-radius|box counting): (.*)$/.exec(line);
     figures[method === 'mass-radius' ? 'mass_radius' : 'box_counting'] = said;
   }

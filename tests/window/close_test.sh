@@ -2,14 +2,17 @@
 # The window closed at one moment of a program: by hand (closed), as a window manager passes on
 # a click of its close button, or destroyed by another X client (destroyed), as xdotool's
 # windowclose or a task manager does. Either way the program ends with status 0 within 100 ms.
+# Or the program stopped by a signal: Ctrl+C in its terminal (interrupted, SIGINT) or a kill
+# (terminated, SIGTERM); it ends as cleanly and as soon, with 128 + the signal's number.
 # usage: close_test.sh BIN_DIR CLOSE_WINDOW EXECUTABLE MOMENT HOW
-#   MOMENT: title, growth or end; HOW: closed or destroyed
+#   MOMENT: title, growth or end; HOW: closed, destroyed, interrupted or terminated
 # shellcheck source=display.sh
 source "$(dirname "$0")/display.sh"
 bin=$1 close_window=$2 exe=$3 moment=$4 how=$5
 
 start_display
-start_program "$bin/$exe"
+# A shell starts a command in the background with Ctrl+C ignored; one typed at a terminal is not.
+start_program env --default-signal=INT "$bin/$exe"
 window=$(window_of "$exe") || fail "no window titled $exe"
 await_title "$window" "$exe"
 case $exe:$moment in
@@ -34,12 +37,16 @@ case $exe:$moment in
 esac
 running || fail "$exe ended before the window was closed"
 
+expected=0
 case $how in
   closed) "$close_window" "$window" ;;
   destroyed) xdotool windowclose "$window" ;;
+  interrupted) kill -INT "$program_pid" && expected=130 ;;
+  terminated) kill -TERM "$program_pid" && expected=143 ;;
   *) fail "no way $how" ;;
 esac
 await_exit "$program_pid" 5
-[ "$exit_status" = 0 ] || fail "$exe ended with status $exit_status after its window was ${how}"
-[ "$exit_ms" -le 100 ] || fail "$exe took $exit_ms ms to end after its window was ${how}"
-echo "${how} during the $moment: $exe ended with status 0 after $exit_ms ms"
+[ "$exit_status" = "$expected" ] ||
+  fail "$exe ended with status $exit_status, not $expected, after it was ${how}"
+[ "$exit_ms" -le 100 ] || fail "$exe took $exit_ms ms to end after it was ${how}"
+echo "${how} during the $moment: $exe ended with status $expected after $exit_ms ms"

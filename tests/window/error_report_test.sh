@@ -56,5 +56,7 @@ screen_shows "$window" same_picture "$work/report.png" || fail "the report chang
 
 press "$window" x
 await_exit "$program_pid" 5
-[ "$exit_status" = 0 ] || fail "growth ended with status $exit_status after the report's key"
-echo "keys typed $((typed - not_before)) ms into the report were discarded; the next key ended it"
+[ "$exit_status" = 1 ] ||
+  fail "growth ended with status $exit_status after the report's key, not 1"
+echo "keys typed $((typed - not_before)) ms into the report were discarded; the next key ended" \
+  "it with status 1"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window's keys: every key of the table typed with a real key press into a real window
 # gives exactly its code at the console's read_key (printed by WINDOW_KEYS), and the modifiers
-# alone give none.
+# alone give none, nor does F11, which switches to full screen and back.
 # usage: key_codes_test.sh WINDOW_KEYS CLOSE_WINDOW
 # shellcheck source=display.sh
 source "$(dirname "$0")/display.sh"
@@ -15,7 +15,7 @@ table=(
   "Up:0 72" "Down:0 80" "Left:0 75" "Right:0 77"
   "Home:0 71" "End:0 79" "Prior:0 73" "Next:0 81" "Insert:0 82" "Delete:0 83"
   "F1:0 59" "F2:0 60" "F3:0 61" "F4:0 62" "F5:0 63" "F6:0 64" "F7:0 65" "F8:0 66"
-  "F9:0 67" "F10:0 68" "F11:0 133" "F12:0 134"
+  "F9:0 67" "F10:0 68" "F12:0 134"
 )
 keys=(Shift_L Control_L Alt_L)  # give nothing
 : >"$work/expected"
@@ -23,7 +23,7 @@ for entry in "${table[@]}"; do
   keys+=("${entry%%:*}")
   echo "${entry#*:}" >>"$work/expected"
 done
-keys+=(Shift_R Control_R q)  # the last key says that all came through
+keys+=(F11 F11 Shift_R Control_R q)  # the last key says that all came through
 echo 113 >>"$work/expected"
 
 start_display

@@ -11,7 +11,10 @@ build=$(readlink -f "$1")
 desktop=${WINDOW_MANAGER:-bare}
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" --strip >/dev/null || fail "cmake --install failed"
-bin="$prefix/bin"  # the installed headless runner draws the expected title screens
+# The installed headless runner draws the expected title screens (display.sh runs $bin/headless).
+mkdir "$work/runner"
+ln -s "$prefix/bin/fractals-headless" "$work/runner/headless"
+bin="$work/runner"
 
 # value ENTRY GROUP KEY: a key's value in a group of a desktop entry.
 value() { sed -n "/^\[$2\]/,/^\[/s/^$3=//p" "$1"; }

@@ -7,11 +7,23 @@
 
 #include "frame/console_services.h"
 #include "frame/form.h"
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+
+#include "platform/win32/win32_platform.h"
+using SystemWindow = Win32Platform;
+#else
 #include "platform/window/window_platform.h"
+using SystemWindow = WindowPlatform;
+#endif
 
 int main() {
+#ifdef _WIN32
+  _setmode(_fileno(stdout), _O_BINARY);  // lines end in LF, as on Linux
+#endif
   try {
-    WindowPlatform window({"window_keys", "", {}});
+    SystemWindow window({"window_keys", "", {}});
     ConsoleServices console(first_form, window);
     console.open_screen();
     for (;;) {

@@ -163,6 +163,16 @@ const dutchPatterns = [
 function toDutch(text) {
   const key = text.replace(/\s+/g, ' ').trim();
   if (!key) return null;
+  const whole = sentenceToDutch(key);
+  if (whole !== null) return whole;
+  // A line of several sentences, each said on its own elsewhere ("… is paused. The keys go to …").
+  const sentences = key.split(/(?<=\.) (?=[A-Z])/);
+  if (sentences.length < 2) return null;
+  const each = sentences.map(sentenceToDutch);
+  return each.includes(null) ? null : each.join(' ');
+}
+
+function sentenceToDutch(key) {
   if (dutch.has(key)) return dutch.get(key);
   for (const [pattern, words] of dutchPatterns) {
     if (pattern.test(key)) return key.replace(pattern, words);

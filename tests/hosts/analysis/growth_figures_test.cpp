@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <sstream>
+#include <string>
 
 #include "hosts/analysis/growth_watch.h"
 #include "hosts/analysis/stats_report.h"
@@ -218,15 +220,11 @@ TEST(StatsSummary, GrowthSaysEachRunsRowsMeanFractionAndWidths) {
   EXPECT_NE(summary.find(" cells\nsize 3.00: rows 0 to "), std::string::npos) << summary;
 }
 
-// The CSV of a run, split into its tables (at empty lines) and their rows into fields.
-std::vector<std::vector<std::vector<std::string>>> tables_of(const std::string& csv) {
-  std::vector<std::vector<std::vector<std::string>>> tables(1);
+// The CSV of a run read back: its one table's rows, each field by its column's name. Every row
+// has a field for every column.
+std::vector<std::map<std::string, std::string>> rows_of(const std::string& csv) {
   std::istringstream in(csv);
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty()) {
-      tables.emplace_back();
-      continue;
-    }
+  const auto fields_of = [](const std::string& line) {
     std::vector<std::string> fields(1);
     for (const char c : line) {
       if (c == ',') {
@@ -235,56 +233,166 @@ std::vector<std::vector<std::vector<std::string>>> tables_of(const std::string& 
         fields.back() += c;
       }
     }
-    tables.back().push_back(fields);
+    return fields;
+  };
+  std::string line;
+  std::getline(in, line);
+  const std::vector<std::string> header = fields_of(line);
+  std::vector<std::map<std::string, std::string>> rows;
+  while (std::getline(in, line)) {
+    const std::vector<std::string> fields = fields_of(line);
+    EXPECT_EQ(fields.size(), header.size()) << line;
+    auto& row = rows.emplace_back();
+    for (std::size_t i = 0; i < std::min(fields.size(), header.size()); ++i) {
+      row[header[i]] = fields[i];
+    }
   }
-  return tables;
+  return rows;
 }
 
-TEST(StatsCsv, AClusterRunReadsBackAsItsStepsItsFitAndItsScales) {
-  const WatchedRun run = run_watched("daskir", {"--seed", "1", "--keys", "x"}, false);
-  std::ostringstream csv;
-  write_stats_csv(csv, run.figures);
-  const auto tables = tables_of(csv.str());
-  ASSERT_EQ(tables.size(), 3u);
-  const auto& steps = tables[0];
-  EXPECT_EQ(steps[0],
-            (std::vector<std::string>{"mass", "x", "y", "largest_distance", "radius_of_gyration"}));
-  ASSERT_EQ(steps.size(), 502u);  // the header, the seed and 500 particles
-  EXPECT_EQ(steps[1], (std::vector<std::string>{"1", "0", "0", "0.0000", "0.0000"}));
-  EXPECT_EQ(steps[4], (std::vector<std::string>{"4", "-1", "1", "1.4142", "1.0000"}));
-  for (std::size_t i = 1; i < steps.size(); ++i) {
-    ASSERT_EQ(steps[i].size(), 5u);
-    EXPECT_EQ(std::stol(steps[i][0]), static_cast<long>(i));
-  }
-  const auto& fit = tables[1];
-  EXPECT_EQ(fit[0], (std::vector<std::string>{"method", "dimension", "uncertainty", "from", "to",
-                                              "points", "intercept"}));
-  ASSERT_EQ(fit.size(), 3u);
-  const DimensionFit mass_radius = mass_radius_dimension(run.figures.cells);
-  EXPECT_EQ(fit[1][0], "mass_radius");
-  EXPECT_NEAR(std::stod(fit[1][1]), mass_radius.dimension, 1e-4);
-  EXPECT_EQ(std::stoi(fit[1][5]), mass_radius.points);
-  EXPECT_EQ(fit[2][0], "box_counting");
-  const auto& scales = tables[2];
-  EXPECT_EQ(scales[0], (std::vector<std::string>{"method", "scale", "count", "fitted"}));
-  long fitted = 0;
-  for (std::size_t i = 1; i < scales.size(); ++i) fitted += scales[i][3] == "1";
-  EXPECT_EQ(fitted, std::stol(fit[1][5]) + std::stol(fit[2][5]));
+// The field read back as a number, against the figure it was written from (to its 4 decimals).
+void expect_figure(const std::map<std::string, std::string>& row, const std::string& column,
+                   double figure) {
+  const auto field = row.find(column);
+  ASSERT_NE(field, row.end()) << "no column " << column;
+  ASSERT_FALSE(field->second.empty()) << column << " is empty";
+  EXPECT_NEAR(std::stod(field->second), figure, 5e-5) << column;
 }
 
-TEST(StatsCsv, AGrowthRunReadsBackAsItsRows) {
+// The columns that a kind of row leaves empty.
+void expect_empty(const std::map<std::string, std::string>& row,
+                  const std::vector<std::string>& columns) {
+  for (const std::string& column : columns) {
+    EXPECT_EQ(row.at(column), "") << column << " of a " << row.at("kind");
+  }
+}
+
+const std::vector<std::string> step_columns = {"mass", "x", "y", "largest_distance",
+                                               "radius_of_gyration"};
+const std::vector<std::string> fit_columns = {"dimension", "uncertainty", "from",
+                                              "to",        "points",      "intercept"};
+const std::vector<std::string> scale_columns = {"scale", "count", "fitted"};
+
+TEST(StatsCsv, AClusterRunReadsBackFieldByFieldAsItsStepsFitsAndScales) {
+  for (const char* exe : {"daskir", "murvane-2"}) {
+    const WatchedRun run = run_watched(exe, {"--seed", "1", "--keys", "x"}, false);
+    std::ostringstream csv;
+    write_stats_csv(csv, run.figures);
+    const std::string text = csv.str();
+    EXPECT_TRUE(
+        text.starts_with("kind,mass,x,y,largest_distance,radius_of_gyration,method,"
+                         "dimension,uncertainty,from,to,points,intercept,scale,count,"
+                         "fitted\n"))
+        << text.substr(0, 200);
+    const auto rows = rows_of(text);
+    const DimensionFit fits[] = {mass_radius_dimension(run.figures.cells),
+                                 box_counting_dimension(run.figures.cells)};
+    const char* methods[] = {"mass_radius", "box_counting"};
+    std::size_t scales = 0;
+    for (const DimensionFit& fit : fits) scales += fit.samples.size();
+    const std::size_t steps = run.figures.steps.size();
+    ASSERT_EQ(rows.size(), steps + 2 + scales) << exe;
+
+    for (std::size_t i = 0; i < steps; ++i) {
+      const ClusterStep& step = run.figures.steps[i];
+      const auto& row = rows[i];
+      ASSERT_EQ(row.at("kind"), "step") << i;
+      expect_figure(row, "mass", static_cast<double>(step.mass));
+      expect_figure(row, "x", step.cell.x);
+      expect_figure(row, "y", step.cell.y);
+      expect_figure(row, "largest_distance", step.radius.largest);
+      expect_figure(row, "radius_of_gyration", step.radius.gyration);
+      expect_empty(row, {"method"});
+      expect_empty(row, fit_columns);
+      expect_empty(row, scale_columns);
+    }
+    std::size_t at = steps;
+    for (int m = 0; m < 2; ++m, ++at) {
+      const auto& row = rows[at];
+      ASSERT_EQ(row.at("kind"), "fit");
+      EXPECT_EQ(row.at("method"), methods[m]);
+      expect_figure(row, "dimension", fits[m].dimension);
+      expect_figure(row, "uncertainty", fits[m].uncertainty);
+      expect_figure(row, "from", fits[m].from);
+      expect_figure(row, "to", fits[m].to);
+      expect_figure(row, "points", fits[m].points);
+      expect_figure(row, "intercept", fits[m].intercept);
+      expect_empty(row, step_columns);
+      expect_empty(row, scale_columns);
+    }
+    for (int m = 0; m < 2; ++m) {
+      for (const ScaleCount& sample : fits[m].samples) {
+        const auto& row = rows[at++];
+        ASSERT_EQ(row.at("kind"), "scale");
+        EXPECT_EQ(row.at("method"), methods[m]);
+        expect_figure(row, "scale", sample.scale);
+        expect_figure(row, "count", sample.count);
+        EXPECT_EQ(row.at("fitted"), sample.fitted ? "1" : "0");
+        expect_empty(row, step_columns);
+        expect_empty(row, fit_columns);
+      }
+    }
+  }
+}
+
+TEST(StatsCsv, AGrowthRunReadsBackFieldByFieldAsItsRows) {
   const WatchedRun run =
-      run_watched("growth", {"--seed", "1", "--keys", "{shift}50{enter}0{enter}"});
+      run_watched("growth", {"--seed", "1", "--keys", "{shift}50{enter}7{enter}0{enter}"}, false);
   std::ostringstream csv;
   write_stats_csv(csv, run.figures);
-  const auto tables = tables_of(csv.str());
-  ASSERT_EQ(tables.size(), 1u);
-  ASSERT_EQ(tables[0].size(), 10u);  // the header and rows 0 to 8
-  EXPECT_EQ(tables[0][0], (std::vector<std::string>{"run", "size", "row", "cells", "columns",
-                                                    "fraction", "width"}));
-  EXPECT_EQ(tables[0][1],
-            (std::vector<std::string>{"1", "50.0000", "0", "7", "13", "0.5385", "12"}));
-  EXPECT_EQ(tables[0][2],
-            (std::vector<std::string>{"1", "50.0000", "1", "5", "11", "0.4545", "11"}));
+  const std::string text = csv.str();
+  EXPECT_TRUE(text.starts_with("run,size,row,cells,columns,fraction,width\n"));
+  const auto rows = rows_of(text);
+  ASSERT_EQ(rows.size(), run.figures.rows.size());
+  ASSERT_GT(rows.size(), 10u);  // rows of both sizes
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const RowStep& r = run.figures.rows[i];
+    expect_figure(rows[i], "run", r.run);
+    expect_figure(rows[i], "size", r.size);
+    expect_figure(rows[i], "row", r.row);
+    expect_figure(rows[i], "cells", r.cells);
+    expect_figure(rows[i], "columns", r.columns);
+    expect_figure(rows[i], "fraction", r.fraction());
+    expect_figure(rows[i], "width", r.width);
+  }
+  // As worked out from the trace: the base row of size 50.
+  EXPECT_EQ(rows[0].at("cells") + "/" + rows[0].at("columns") + " " + rows[0].at("width"),
+            "7/13 12");
+}
+
+TEST(StatsSummary, NamesTheExecutableAndSaysWhenTheClusterIsTooSmallToBeSure) {
+  const WatchedRun run = run_watched("murvane-2", {"--seed", "1", "--keys", "x"}, false);
+  std::ostringstream out;
+  write_stats_summary(out, "murvane-2", run.figures);
+  std::istringstream lines(out.str());
+  std::vector<std::string> said;
+  for (std::string line; std::getline(lines, line);) said.push_back(line);
+  ASSERT_EQ(said.size(), 5u) << out.str();
+  EXPECT_TRUE(said[0].starts_with("murvane-2: 502 particles")) << said[0];
+  EXPECT_EQ(said[1], "dimension by mass-radius: 1.48 ± 0.02 (radii 2.4 to 16.0 cells, 12 points)");
+  EXPECT_EQ(said[2],
+            "  too small a cluster to be sure: the radii start within 8 cells of the "
+            "seed, where the lattice shows (good to a tenth at best)");
+  EXPECT_TRUE(said[3].starts_with("dimension by box counting: ")) << said[3];
+  EXPECT_TRUE(
+      said[4].starts_with("  too small a cluster to be sure: the boxes span less than "
+                          "tenfold (good to a tenth at best), and the smallest see "))
+      << said[4];
+}
+
+TEST(StatsSummary, ALargeClusterNeedsNoCaveat) {
+  GrowthFigures disc;
+  for (int x = -200; x <= 200; ++x) {
+    for (int y = -200; y <= 200; ++y) {
+      if (x * x + y * y <= 200 * 200) disc.cells.push_back({x, y});
+    }
+  }
+  disc.steps.push_back({static_cast<long>(disc.cells.size()), {0, 0}, {200, 141}});
+  ASSERT_GE(mass_radius_dimension(disc.cells).from, 8);
+  const DimensionFit boxes = box_counting_dimension(disc.cells);
+  ASSERT_GE(boxes.to, 10 * boxes.from);  // 1 to 16 cells
+  std::ostringstream out;
+  write_stats_summary(out, "disc", disc);
+  EXPECT_EQ(out.str().find("too small"), std::string::npos) << out.str();
 }
 }  // namespace

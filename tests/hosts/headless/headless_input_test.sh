@@ -87,6 +87,23 @@ refused "--link gives the program, its seed and its keys" murvane --link "run=mu
   "${outputs[@]}"
 refused "--link gives the program, its seed and its keys" --link "run=murvane" --keys x \
   "${outputs[@]}"
+# Every output is checked before the run, with the system's reason: the run never starts (its
+# trace or summary on stdout would show it), and no other output is left behind.
+touch a_file
+mkdir readonly && chmod a-w readonly
+bad_paths=("missing/out:No such file or directory" "folder:Is a directory"
+  "a_file/out:Not a directory" ":No such file or directory")
+[ -w readonly ] || bad_paths+=("readonly/out:Permission denied")  # root writes anywhere
+for option in --trace --png --gif --stats; do
+  witness=(--trace -)
+  [ "$option" != --trace ] || witness=(--stats -)
+  for bad in "${bad_paths[@]}"; do
+    refused "cannot write ${bad%%:*}: ${bad#*:}" murvane --keys x "${witness[@]}" \
+      --png screen.png --gif run.gif "$option" "${bad%%:*}"  # the last of an option counts
+  done
+done
+[ -f a_file ] && [ ! -s a_file ] || { echo "FAIL: a_file changed" >&2; failures=$((failures + 1)); }
+
 refused "cannot write missing/trace.txt" murvane --keys x --trace missing/trace.txt \
   --png screen.png
 refused "cannot write missing/screen.png" murvane --keys x --trace trace.txt \
@@ -135,17 +152,18 @@ for args in "--help" "-h" "murvane --seed 1 -h"; do
   fi
 done
 
-# The figures: a CSV of the steps (the seed and 501 walkers) with its header, then the fit; and
-# the summary on stdout.
+# The figures: one CSV table of the steps (the seed and 501 walkers), the fits and the scales,
+# each row its kind first; and the summary on stdout, named by the executable. (Read back field by
+# field by the unit tests and with pandas.)
 fail_figures() { echo "FAIL: headless $*" >&2; failures=$((failures + 1)); }
 "$headless" murvane --seed 1 --keys x --stats stats.csv || fail_figures "--stats stats.csv: status"
-[ "$(head -1 stats.csv)" = "mass,x,y,largest_distance,radius_of_gyration" ] ||
+[ "$(head -1 stats.csv | cut -d, -f1-6)" = "kind,mass,x,y,largest_distance,radius_of_gyration" ] ||
   fail_figures "--stats: header $(head -1 stats.csv)"
-[ "$(sed -n '2p;503p' stats.csv | cut -d, -f1 | tr '\n' ' ')" = "1 502 " ] &&
-  [ -z "$(sed -n 504p stats.csv)" ] || fail_figures "--stats: not 502 steps"
-grep -q '^mass_radius,1\.[0-9]*,0\.[0-9]*,' stats.csv || fail_figures "--stats: no mass-radius fit"
-"$headless" murvane --seed 1 --keys x --stats - >stdout || fail_figures "--stats -: status"
-grep -q "^murvane: 502 particles" stdout && grep -q "^dimension by mass-radius: 1\.[0-9]* ± " stdout ||
+[ "$(grep -c '^step,' stats.csv)" = 502 ] && [ "$(sed -n 503p stats.csv | cut -d, -f1-2)" = step,502 ] ||
+  fail_figures "--stats: not 502 steps"
+grep -q '^fit,,,,,,mass_radius,1\.[0-9]*,0\.[0-9]*,' stats.csv || fail_figures "--stats: no mass-radius fit"
+"$headless" murvane-2 --seed 1 --keys x --stats - >stdout || fail_figures "--stats -: status"
+grep -q "^murvane-2: 502 particles" stdout && grep -q "^dimension by mass-radius: 1\.[0-9]* ± " stdout ||
   fail_figures "--stats -: $(cat stdout)"
 
 # A run that waits for a key when none is left says so in one line, with status 3, and still

@@ -1,5 +1,5 @@
 // Where the window shows the screen: at a whole scale, centred, and where the first window goes.
-#include "platform/window/picture_layout.h"
+#include "platform/picture_layout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,121 @@
+# The Windows build's tests, each running the real executables under wine: the unit tests built
+# for Windows, and every executable's recorded traces from the Windows runner. Wine's prefix is
+# made once, in the build folder, by the fixture wine_prefix; each test runs in a copy of its own.
+set(FRACTALS_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH
+    "GoogleTest's sources (Debian's libgtest-dev), built here for the target")
+set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+add_subdirectory(${FRACTALS_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+# The GIF tests read the GIFs with giflib, which has no Windows build here.
+list(FILTER unit_test_sources EXCLUDE REGEX "/gif_test\\.cpp$")
+add_executable(unit_tests ${unit_test_sources})
+target_link_libraries(unit_tests PRIVATE headless_lib analysis gtest_main)
+set_target_properties(unit_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+
+set(windows_tests ${CMAKE_CURRENT_SOURCE_DIR}/windows)
+set(wine_prefix ${CMAKE_BINARY_DIR}/wine-prefix)
+add_test(NAME windows.wine_prefix
+         COMMAND bash ${windows_tests}/make_wine_prefix.sh ${wine_prefix})
+set_tests_properties(windows.wine_prefix PROPERTIES FIXTURES_SETUP wine TIMEOUT 180
+                     LABELS windows)
+
+# wine_test(NAME COMMAND...): a test that runs under wine in a prefix of its own.
+function(wine_test name)
+  add_test(NAME ${name} COMMAND ${ARGN})
+  set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 120 LABELS windows
+                       ENVIRONMENT "WINE_PREFIX_TEMPLATE=${wine_prefix}")
+endfunction()
+
+wine_test(windows.unit_tests bash ${windows_tests}/unit_tests_test.sh $<TARGET_FILE:unit_tests>)
+foreach(exe IN LISTS FRACTAL_EXECUTABLES)
+  wine_test(windows.traces.${exe}.as_recorded
+            bash ${windows_tests}/recorded_traces_test.sh $<TARGET_FILE:headless> ${exe})
+endforeach()
+
+# Each window executable in a virtual display, bare and under openbox. The title is drawn by the
+# runner of the native build, where there is one.
+set(FRACTALS_NATIVE_BUILD "" CACHE PATH "A native build whose runner draws the expected pictures")
+if(FRACTALS_NATIVE_BUILD)
+  foreach(exe IN LISTS FRACTAL_EXECUTABLES)
+    foreach(where bare openbox)
+      set(name windows.window.${exe})
+      set(environment "")
+      if(where STREQUAL "openbox")
+        set(name windows.window.openbox.${exe})
+        set(environment WINDOW_MANAGER=openbox)
+      endif()
+      wine_test(${name} bash ${windows_tests}/window_test.sh ${CMAKE_BINARY_DIR}/bin ${exe}
+                ${FRACTALS_NATIVE_BUILD}/bin/headless)
+      set_tests_properties(${name} PROPERTIES TIMEOUT 60
+                           ENVIRONMENT "WINE_PREFIX_TEMPLATE=${wine_prefix};${environment}")
+    endforeach()
+  endforeach()
+endif()
+
+# The keys of the Windows window, typed into it under wine, bare and under openbox; the native
+# build closes it as a window manager's close button does.
+add_executable(window_keys ${CMAKE_CURRENT_SOURCE_DIR}/window/window_keys.cpp)
+target_link_libraries(window_keys PRIVATE frame platform_win32)
+set_target_properties(window_keys PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+if(FRACTALS_NATIVE_BUILD)
+  foreach(where bare openbox)
+    set(name windows.window.key_codes)
+    set(environment "")
+    if(where STREQUAL "openbox")
+      set(name windows.window.openbox.key_codes)
+      set(environment WINDOW_MANAGER=openbox)
+    endif()
+    wine_test(${name} bash ${windows_tests}/key_codes_test.sh $<TARGET_FILE:window_keys>
+              ${FRACTALS_NATIVE_BUILD}/tests/close_window)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 60
+                         ENVIRONMENT "WINE_PREFIX_TEMPLATE=${wine_prefix};${environment}")
+  endforeach()
+endif()
+
+# The sound of both forms, measured by the native build's tone measure.
+if(FRACTALS_NATIVE_BUILD)
+  foreach(exe_hz murvane:1175 murvane-2:1188)
+    string(REPLACE ":" ";" pair ${exe_hz})
+    list(GET pair 0 exe)
+    list(GET pair 1 hz)
+    wine_test(windows.sound.${exe}.tune_and_bell
+              bash ${windows_tests}/sound_test.sh ${CMAKE_BINARY_DIR}/bin ${exe} ${hz})
+    set_tests_properties(windows.sound.${exe}.tune_and_bell PROPERTIES TIMEOUT 60 ENVIRONMENT
+      "WINE_PREFIX_TEMPLATE=${wine_prefix};TONE_MEASURE=${FRACTALS_NATIVE_BUILD}/tests/tone_measure")
+  endforeach()
+endif()
+
+# The runner's pictures and figures, against the native runner's.
+if(FRACTALS_NATIVE_BUILD)
+  wine_test(windows.headless.pictures_and_figures bash ${windows_tests}/pictures_test.sh
+            $<TARGET_FILE:headless> ${FRACTALS_NATIVE_BUILD}/bin/headless ${programs_table})
+endif()
+
+# What a Windows user downloads: the installer, installed and uninstalled, and the zip.
+wine_test(windows.installer.install_start_uninstall
+          bash ${windows_tests}/installer_test.sh ${installer} ${zip} ${PROJECT_VERSION}
+          ${FRACTAL_EXECUTABLES})
+
+# The executables' resources: version and icon.
+add_test(NAME windows.resources
+         COMMAND bash ${windows_tests}/resources_test.sh ${CMAKE_RC_COMPILER} ${CMAKE_BINARY_DIR}/bin
+                 ${PROJECT_VERSION} ${FRACTAL_EXECUTABLES})
+set_tests_properties(windows.resources PROPERTIES LABELS windows)
+
+# A run-time error's report in the window, bare and under openbox.
+if(FRACTALS_NATIVE_BUILD)
+  foreach(where bare openbox)
+    set(name windows.window.growth.error_report_discards_keys)
+    set(environment "")
+    if(where STREQUAL "openbox")
+      set(name windows.window.openbox.growth.error_report_discards_keys)
+      set(environment WINDOW_MANAGER=openbox)
+    endif()
+    wine_test(${name} bash ${windows_tests}/error_report_test.sh ${CMAKE_BINARY_DIR}/bin
+              ${FRACTALS_NATIVE_BUILD}/bin/headless)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 60
+                         ENVIRONMENT "WINE_PREFIX_TEMPLATE=${wine_prefix};${environment}")
+  endforeach()
+endif()
