@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -73,18 +74,33 @@ HeadlessOptions options_of(const std::vector<std::string>& flags) {
 }
 
 namespace {
+// Makes a new folder named `prefix` and a unique ending, that no one else can have made first.
+std::filesystem::path made_folder(const std::string& prefix) {
+#ifdef _WIN32
+  // No mkdtemp: a name of its own, taken only if the folder is made anew.
+  std::random_device random;
+  for (int tries = 0; tries < 100; ++tries) {
+    const std::filesystem::path path = prefix + std::to_string(random());
+    std::error_code error;
+    if (std::filesystem::create_directory(path, error)) return path;
+  }
+  throw std::runtime_error("cannot make a folder named " + prefix + "...");
+#else
+  std::string pattern = prefix + "XXXXXX";
+  if (!mkdtemp(pattern.data())) {
+    throw std::runtime_error("cannot make a folder " + pattern + ": " + std::strerror(errno));
+  }
+  return pattern;
+#endif
+}
+
 // A folder of this process's own for its --random files, made safely (mkdtemp, mode 0700) in the
 // test's temporary folder on first use and removed with them when the process ends.
 class OwnFolder {
  public:
   const std::filesystem::path& path() {
     if (path_.empty()) {
-      std::string pattern = ::testing::TempDir() + "traced_run_XXXXXX";
-      if (!mkdtemp(pattern.data())) {
-        throw std::runtime_error("cannot make a folder in " + ::testing::TempDir() + ": " +
-                                 std::strerror(errno));
-      }
-      path_ = pattern;
+      path_ = made_folder(::testing::TempDir() + "traced_run_");
     }
     return path_;
   }
@@ -101,7 +117,7 @@ class OwnFolder {
 std::string random_file(const std::vector<float>& values) {
   static OwnFolder folder;
   static int made = 0;
-  const std::string path = folder.path() / ("random_" + std::to_string(++made) + ".txt");
+  const std::string path = (folder.path() / ("random_" + std::to_string(++made) + ".txt")).string();
   std::ofstream out(path);
   for (const float v : values) out << real_text(v) << '\n';
   out.close();

@@ -8,9 +8,12 @@
 
 OutputCheck check_output(const std::string& path) {
   // Not blocking: a pipe that nobody reads is refused (ENXIO) instead of waiting for a reader.
-  int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY;
+  int flags = O_WRONLY | O_CREAT;
 #ifdef O_NONBLOCK
   flags |= O_NONBLOCK;
+#endif
+#ifndef _WIN32  // Windows has neither, nor a terminal to take
+  flags |= O_CLOEXEC | O_NOCTTY;
 #endif
   bool made = false;
   int fd = open(path.c_str(), flags | O_EXCL, 0666);

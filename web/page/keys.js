@@ -9,7 +9,7 @@
 // on touch screens for growth, and on request (the choice is remembered for each program).
 // Every key goes through the program's one type-ahead buffer.
 import { remembered, remember } from './settings.js';
-import { say } from './status.js';
+import { say, saidLast } from './status.js';
 import { programOf, readsNumbers } from './programs.js';
 
 const pageKeys = ['Tab', 'Escape'];
@@ -51,7 +51,7 @@ export function routeKeys(runner, { canvas, row, showKeys, firstControl }) {
   canvas.addEventListener('focus', () => {
     if (!running()) return;
     // What the control said of its work stays, before where the keys go now.
-    const said = document.getElementById('status').textContent;
+    const said = saidLast();
     say(handing && said && said !== left ? `${said} The keys go to ${name}.`
                                          : `The keys go to ${name}.`);
     handing = false;
