@@ -11,7 +11,8 @@
 # program's standard run against its budget of 100 characters; then the screen's share of
 # the view on phones held sideways against the least size asked of it, the layout shift while a
 # program's page gets ready, the bytes a first visit fetches against those of the files it
-# fetched, and the module instances alive after twenty runs against after one.
+# fetched, and the module instances alive after twenty runs against after one; and murvane
+# unpaced and paced in Firefox and in WebKit against the same native run and drawn area.
 # usage: web_figures.sh WEB_BUILD_DIR BIN_DIR FRACTALS_BENCH
 #   (the site is in WEB_BUILD_DIR/site, playwright-core is installed in WEB_BUILD_DIR/playwright;
 #   the benchmark program counts the drawn area)
@@ -66,6 +67,18 @@ report "murvane paced in Chromium, seed 1, key to bell" \
   "$(awk -v t="$paced_ms" 'BEGIN { print t / 1e3 }')" s \
   "its $area drawn pixels at 1,000,000 a second" "$(awk -v a="$area" 'BEGIN { print a / 1e6 }')" \
   0.9 1.1
+# The same murvane runs in the other engines: unpaced against the native run, paced against its
+# drawn area.
+for engine in Firefox WebKit; do
+  read -r engine_ms engine_paced_ms < <(FRACTALS_ENGINE=${engine,,} FRACTALS_SITE=$site \
+    FRACTALS_SERVE="$here/../web/serve.sh" node "$here/web_engines.js")
+  report "murvane unpaced in $engine, seed 1, key to bell" "$engine_ms" ms \
+    "the native headless run" "$native_ms" 0 2
+  report "murvane paced in $engine, seed 1, key to bell" \
+    "$(awk -v t="$engine_paced_ms" 'BEGIN { print t / 1e3 }')" s \
+    "its $area drawn pixels at 1,000,000 a second" "$(awk -v a="$area" 'BEGIN { print a / 1e6 }')" \
+    0.9 1.1
+done
 report "frames of a recording over murvane's still title and its growth, from 0.5 s on (median of 3)" \
   "$recorded_frames" frames "the display's frames" "$display_frames" 0.95 1.05 \
   "$frames_low" "$frames_high"

@@ -45,7 +45,11 @@ var WebPlatformLibrary = {
     speed: 1,        // the run's clock against the page's, while it goes
     paused: false,   // by the visitor
     stepping: false, // paused, but going on for a frame
-    held: false,     // the page hidden or the run paused: the clock stands still
+    held: false,     // hidden, paused or its sound starting: the run's clock stands still
+    audioStarting: false, // the run waits for the audio clock to begin
+    audioWaited: false,   // it has, once: it never waits again
+    stopAwaitingAudio: null,
+    audioStartMs: 2000,
     clockAt: 0,      // performance.now() when the clock's rate last changed
     clockFrom: 0,    // the run's clock then, in milliseconds
     ranFrom: 0,      // the time the run had gone on then, at any speed, in milliseconds
@@ -88,7 +92,7 @@ var WebPlatformLibrary = {
 
     // The clock stands still while the page is hidden or the run paused; so does the sound.
     hold: function () {
-      var held = document.hidden || web.paused;
+      var held = document.hidden || web.paused || web.audioStarting;
       if (held === web.held) return;
       web.changeRate(function () { web.held = held; });
       var audio = Module['audio'];
@@ -261,6 +265,85 @@ var WebPlatformLibrary = {
       node.stop(stop);
     },
 
+    // Holds the run's clock until the AudioContext runs, or audioStartMs at most; then `f`.
+    awaitAudio: function (audio, f) {
+      web.audioWaited = true;
+      var done = false, timer;
+      var go = function () {
+        if (done) return;
+        done = true;
+        clearTimeout(timer);
+        audio.removeEventListener('statechange', started);
+        web.audioStarting = false;
+        web.hold();
+        web.whenRunning(f);
+      };
+      var started = function () { if (audio.state === 'running') go(); };
+      audio.addEventListener('statechange', started);
+      timer = setTimeout(go, web.audioStartMs);
+      web.stopAwaitingAudio = function () {
+        done = true;
+        clearTimeout(timer);
+        audio.removeEventListener('statechange', started);
+      };
+      web.audioStarting = true;
+      web.hold();
+    },
+
+    // Square waves scheduled on the audio clock, at the run's speed; `wake` once that clock has
+    // played the last tone out. Without a running AudioContext, or too fast to be heard, the
+    // same time passes silently on the run's clock.
+    playSound: function (tones, count, wake) {
+      var seconds = 0;
+      for (var i = 0; i < count; i++) seconds += HEAPF64[(tones >> 3) + 2 * i + 1];
+      var audio = Module['audio'], scale = 1 / web.speed;
+      if (!audio || (audio.state !== 'running' && audio !== web.heldAudio) ||
+          seconds * scale < 0.005) {
+        web.after(seconds * 1000, wake);
+        return;
+      }
+      var done = false, cancelLagging;
+      var finish = function () {
+        if (done) return;
+        done = true;
+        cancelLagging();
+        web.whenRunning(wake);
+      };
+      try {
+        if (!web.gain) {
+          web.gain = audio.createGain();
+          web.gain.gain.value = 0.2;
+          web.gain.connect(Module['audioOutput'] || audio.destination);
+        }
+        var start = audio.currentTime, t = start;
+        for (var i = 0; i < count; i++) {
+          var hz = HEAPF64[(tones >> 3) + 2 * i];
+          var length = HEAPF64[(tones >> 3) + 2 * i + 1] * scale;
+          if (hz > 0) {
+            var tone = audio.createOscillator();
+            tone.type = 'square';
+            tone.frequency.value = hz;
+            tone.connect(web.gain);
+            web.schedule(tone, t, t + length);
+          }
+          t += length;
+        }
+        // A silent source that spans the whole sound, rests included: its end is the sound's.
+        var span = audio.createConstantSource();
+        span.offset.value = 0;
+        span.connect(audio.destination);
+        web.schedule(span, start, t, finish);
+      } catch (e) {
+        // Told as the sound's failure, for the page to say so.
+        var failure = new Error('the browser refused the sound (' + e.name + ': ' + e.message +
+                                ')');
+        failure.name = 'SoundError';
+        throw failure;
+      }
+      // An audio clock that stalls (no output device) holds the program up this long at most.
+      cancelLagging = web.after((seconds + 0.5 * web.speed) * 1000, finish);
+    },
+
     stopSounds: function () {
       web.sounding.forEach(function (node) {
         node.onended = null;
@@ -275,6 +358,7 @@ var WebPlatformLibrary = {
     // called after this, so nothing keeps the instance.
     release: function () {
       document.removeEventListener('visibilitychange', web.onVisibility);
+      if (web.stopAwaitingAudio) web.stopAwaitingAudio();
       if (web.heldAudio) web.heldAudio.resume();
       web.heldAudio = null;
       web.keyWaiter = null;
@@ -423,60 +507,17 @@ var WebPlatformLibrary = {
     });
   },
 
-  // Square waves scheduled on the audio clock, at the run's speed; the wait ends when that clock
-  // has played the last tone out. Without a running AudioContext, or too fast to be heard, the
-  // same time passes silently on the run's clock.
+  // Square waves on the audio clock (web.playSound), once it has begun.
   web_sound__deps: ['$web'],
   web_sound: function (tones, count) {
     Asyncify.handleSleep(function (wake) {
-      var seconds = 0;
-      for (var i = 0; i < count; i++) seconds += HEAPF64[(tones >> 3) + 2 * i + 1];
-      var audio = Module['audio'], scale = 1 / web.speed;
-      if (!audio || (audio.state !== 'running' && audio !== web.heldAudio) ||
-          seconds * scale < 0.005) {
-        web.after(seconds * 1000, wake);
-        return;
+      var audio = Module['audio'];
+      var play = function () { web.playSound(tones, count, wake); };
+      if (audio && audio.state === 'suspended' && !web.heldAudio && !web.audioWaited) {
+        web.awaitAudio(audio, play);
+      } else {
+        play();
       }
-      var done = false, cancelLagging;
-      var finish = function () {
-        if (done) return;
-        done = true;
-        cancelLagging();
-        web.whenRunning(wake);
-      };
-      try {
-        if (!web.gain) {
-          web.gain = audio.createGain();
-          web.gain.gain.value = 0.2;
-          web.gain.connect(Module['audioOutput'] || audio.destination);
-        }
-        var start = audio.currentTime, t = start;
-        for (var i = 0; i < count; i++) {
-          var hz = HEAPF64[(tones >> 3) + 2 * i];
-          var length = HEAPF64[(tones >> 3) + 2 * i + 1] * scale;
-          if (hz > 0) {
-            var tone = audio.createOscillator();
-            tone.type = 'square';
-            tone.frequency.value = hz;
-            tone.connect(web.gain);
-            web.schedule(tone, t, t + length);
-          }
-          t += length;
-        }
-        // A silent source that spans the whole sound, rests included: its end is the sound's.
-        var span = audio.createConstantSource();
-        span.offset.value = 0;
-        span.connect(audio.destination);
-        web.schedule(span, start, t, finish);
-      } catch (e) {
-        // Told as the sound's failure, for the page to say so.
-        var failure = new Error('the browser refused the sound (' + e.name + ': ' + e.message +
-                                ')');
-        failure.name = 'SoundError';
-        throw failure;
-      }
-      // An audio clock that stalls (no output device) holds the program up this long at most.
-      cancelLagging = web.after((seconds + 0.5 * web.speed) * 1000, finish);
     });
   },
 

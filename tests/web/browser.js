@@ -1,8 +1,9 @@
-// What the browser tests share: the site served by the project's own serve step, Debian's
-// Chromium driven by Playwright, and the native headless runner's pictures to hold the page's
-// canvas to. The tests' CMake gives FRACTALS_SITE, FRACTALS_SERVE and FRACTALS_HEADLESS.
+// What the browser tests share: the site served by the project's own serve step, the browser
+// that engines.js picks (Debian's Chromium driven by Playwright, Firefox or WebKit), and the
+// native headless runner's pictures to hold the page's canvas to. The tests' CMake gives FRACTALS_SITE, FRACTALS_SERVE and FRACTALS_HEADLESS.
 'use strict';
 const { chromium } = require('playwright-core');
+const { engine, lacks, launch } = require('./engines');
 const { spawn, execFileSync, spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
@@ -12,10 +13,12 @@ const site = process.env.FRACTALS_SITE;
 const serveScript = process.env.FRACTALS_SERVE;
 const headlessRunner = process.env.FRACTALS_HEADLESS;
 
-// Serves the site (or the folder `dir`) on a free port of 127.0.0.1; resolves to its address
-// and a way to stop it.
-function serveSite(dir = site) {
-  const server = spawn('bash', [serveScript, dir, '0'], { stdio: ['ignore', 'pipe', 'ignore'] });
+// Serves the site (or the folder `dir`) on a free port of 127.0.0.1 (or on `port`); resolves to
+// its address and a way to stop it (resolving once it has stopped).
+function serveSite(dir = site, port = 0) {
+  const server = spawn('bash', [serveScript, dir, String(port)],
+                       { stdio: ['ignore', 'pipe', 'ignore'] });
+  const stopped = new Promise((resolve) => server.on('exit', resolve));
   return new Promise((resolve, reject) => {
     const timer = setTimeout(() => reject(new Error('the site was not served within 10 s')), 10000);
     server.on('exit', (code) => reject(new Error(`the server ended with status ${code}`)));
@@ -23,7 +26,8 @@ function serveSite(dir = site) {
       const port = /port (\d+)/.exec(text);
       if (!port) return;
       clearTimeout(timer);
-      resolve({ url: `http://127.0.0.1:${port[1]}/`, stop: () => server.kill() });
+      resolve({ url: `http://127.0.0.1:${port[1]}/`,
+                stop: () => { server.kill(); return stopped; } });
     });
   });
 }
@@ -36,15 +40,24 @@ function launchChromium() {
   });
 }
 
-// Runs `body(browser, url)` with the site served and Chromium started, and stops both.
+// Starts the engine's browser.
+function launchBrowser() {
+  return launch(launchChromium);
+}
+
+// Runs `body(browser, url)` with the site served and the browser started, and stops both.
 async function withSite(body) {
   const served = await serveSite();
-  const browser = await launchChromium();
+  let browser = null;
   try {
+    browser = await launchBrowser();
     await body(browser, served.url);
   } finally {
-    await browser.close();
-    served.stop();
+    try {
+      if (browser) await browser.close();
+    } finally {
+      served.stop();
+    }
   }
 }
 
@@ -184,11 +197,14 @@ async function startByClick(page) {
   await page.waitForSelector('body[data-state="running"]', { timeout: 5000 });
 }
 
-// Waits until the program waits for the key of its title screen: its tune is over. A key
-// typed before that wait does not end it.
+// Waits until the program waits for the key of its title screen, as the screen's name tells:
+// its tune is over, heard or (where the engine's audio clock never starts) not. A key typed
+// before that wait does not end it.
 async function awaitTitleWait(page) {
-  await page.waitForFunction(() => window.recordedSounds.some((s) => s.kind === 'span' && s.ended),
-                             null, { timeout: 5000, polling: 10 });
+  await page.waitForFunction(
+      () => document.getElementById('screen').getAttribute('aria-label')
+          .endsWith('waits for a key'),
+      null, { timeout: 5000, polling: 10 });
 }
 
 // The screen the native headless runner leaves with these arguments, as a PNG in base64.
@@ -261,7 +277,9 @@ async function awaitScreen(page, png, what, ms = 15000) {
 }
 
 module.exports = {
-  phone, tablet, setHidden, hideInPage, serveSite, withSite, launchChromium, openProgram,
+  engine, lacks, phone, tablet, setHidden, hideInPage, serveSite, withSite, launchBrowser,
+  launchChromium,
+  openProgram,
   waitForGate, startByClick, awaitTitleWait, awaitGrowthOver, afterFrame, coreShare,
   headlessPicture, headlessTrace, loadPicture, differingPixels, awaitScreen,
 };

@@ -5,9 +5,10 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { withSite, launchChromium } = require('./browser');
+const { lacks, withSite, launchChromium } = require('./browser');
 
-test('embedded in another site: the screen, its run, a link to the full page', async () => {
+test('embedded in another site: the screen, its run, a link to the full page',
+     { skip: lacks('console') }, async () => {
   await withSite(async (browser, url) => {
     for (const allow of ['', 'fullscreen']) {
       const page = await browser.newPage();

@@ -6,6 +6,7 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const {
+  lacks,
   phone, tablet, withSite, openProgram, startByClick, afterFrame,
 } = require('./browser');
 
@@ -38,7 +39,8 @@ function assertFits(m, what) {
       JSON.stringify(m)}`);
 }
 
-test('phones and tablets: the whole screen in view, no sideways scroll', async () => {
+test('phones and tablets: the whole screen in view, no sideways scroll',
+     { skip: lacks('emulation') }, async () => {
   const sideways = { ...phone, viewport: { width: 844, height: 390 } };
   await withSite(async (browser, url) => {
     for (const [what, device] of [['390 x 844', phone], ['844 x 390', sideways],

@@ -6,13 +6,15 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const {
-  withSite, openProgram, startByClick, awaitTitleWait, setHidden, hideInPage, headlessPicture,
+  lacks, withSite, openProgram, startByClick, awaitTitleWait, setHidden, hideInPage,
+  headlessPicture,
   awaitScreen, afterFrame,
 } = require('./browser');
 
 const hiddenMs = 1000;
 
-test('hidden during the bell: no sound, and the end a second later', async () => {
+test('hidden during the bell: no sound, and the end a second later', { skip: lacks('resume') },
+     async () => {
   await withSite(async (browser, url) => {
     const page = await openProgram(browser, url, '?run=murvane&seed=5&unpaced');
     await startByClick(page);
@@ -49,7 +51,8 @@ test('hidden during the bell: no sound, and the end a second later', async () =>
   });
 });
 
-test('hidden while growth grows: the next question comes that much later', async () => {
+test('hidden while growth grows: the next question comes that much later',
+     { skip: lacks('resume') }, async () => {
   const seed = '31';
   await withSite(async (browser, url) => {
     const page = await openProgram(browser, url, `?run=growth&seed=${seed}`);
@@ -79,7 +82,8 @@ test('hidden while growth grows: the next question comes that much later', async
     await page.keyboard.press('Shift');  // ends the title, types nothing
     const shown = await growth(false);
     const hidden = await growth(true);
-    assert.ok(shown > 150, `a paced growth took only ${shown} ms`);
+    // About 150 ms paced in every engine, a few unpaced.
+    assert.ok(shown > 100, `a paced growth took only ${shown} ms`);
     assert.ok(Math.abs(hidden - shown - hiddenMs) < 250,
               `hidden for ${hiddenMs} ms, the growth took ${hidden} ms against ${shown} ms`);
     await awaitScreen(page, headlessPicture(

@@ -5,6 +5,7 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const {
+  lacks,
   withSite, openProgram, startByClick, awaitTitleWait, awaitScreen, headlessPicture, coreShare,
 } = require('./browser');
 
@@ -12,7 +13,7 @@ const {
 const taskShare = (page, seconds) =>
     coreShare(page, () => new Promise((resolve) => setTimeout(resolve, seconds * 1000)));
 
-test('waiting for a key costs next to no CPU', async (t) => {
+test('waiting for a key costs next to no CPU', { skip: lacks('cpu') }, async (t) => {
   await withSite(async (browser, url) => {
     const title = await openProgram(browser, url, '?run=murvane');
     await startByClick(title);

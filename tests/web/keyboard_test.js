@@ -7,7 +7,7 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const {
-  withSite, openProgram, startByClick, awaitTitleWait, headlessPicture, awaitScreen,
+  lacks, withSite, openProgram, startByClick, awaitTitleWait, headlessPicture, awaitScreen,
 } = require('./browser');
 
 const cyanPixels = (page) => page.evaluate(() => {
@@ -56,7 +56,8 @@ test('Tab and Escape mid-run: the way out to the page', async () => {
   });
 });
 
-test('Escape leaves full screen and does not end ostrel', async () => {
+test('Escape leaves full screen and does not end ostrel', { skip: lacks('fullscreen') },
+     async () => {
   await withSite(async (browser, url) => {
     const page = await openProgram(browser, url, '?run=ostrel&seed=1234&unpaced');
     await startByClick(page);

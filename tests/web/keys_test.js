@@ -5,6 +5,7 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const {
+  lacks,
   withSite, openProgram, startByClick, awaitTitleWait, headlessPicture, headlessTrace,
   awaitScreen,
 } = require('./browser');
@@ -34,7 +35,8 @@ test("a modifier alone ends the title's wait; the browser's keys go to the progr
   });
 });
 
-test('a flood of 40 keys during a growth leaves 16 in the buffer', async () => {
+test('a flood of 40 keys during a growth leaves 16 in the buffer', { skip: lacks('clock') },
+     async () => {
   const flood = '1'.repeat(40);
   // The keys go in while growth draws: before its first box after the size is taken.
   const trace = headlessTrace(['growth', '--seed', seed, '--keys', '2{enter}']);

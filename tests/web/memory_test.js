@@ -4,7 +4,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { withSite, openProgram } = require('./browser');
+const { lacks, withSite, openProgram } = require('./browser');
 
 // Holds each module instance the page makes by a weak reference to its exports.
 function watchInstances() {
@@ -34,7 +34,8 @@ async function runOnce(page, first) {
   await page.waitForSelector('body[data-state="ended"]', { timeout: 20000 });
 }
 
-test('twenty runs leave no more instances alive than one', async () => {
+test('twenty runs leave no more instances alive than one', { skip: lacks('devtools') },
+     async () => {
   await withSite(async (browser, url) => {
     const page = await openProgram(browser, url, '?run=murvane&seed=6&unpaced');
     await page.addInitScript(watchInstances);

@@ -10,7 +10,8 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const {
-  serveSite, launchChromium, openProgram, waitForGate, startByClick, awaitTitleWait,
+  lacks,
+  serveSite, launchBrowser, openProgram, waitForGate, startByClick, awaitTitleWait,
   headlessPicture,
   awaitScreen,
 } = require('./browser');
@@ -28,11 +29,19 @@ function keptFiles(dir) {
 test('a reload offline runs a program; a new build replaces the kept one', async () => {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'fractals-site-'));
   fs.cpSync(site, dir, { recursive: true });
-  const served = await serveSite(dir);
-  const browser = await launchChromium();
+  let served = await serveSite(dir);
+  const browser = await launchBrowser();
   try {
     const page = await openProgram(browser, served.url, '');
-    const context = page.context();
+    // The network taken away as the engine takes it, or, where it cannot, the server stopped
+    // and started again on its port.
+    const port = new URL(served.url).port;
+    const context = lacks('offline') ? {
+      setOffline: async (offline) => {
+        if (offline) await served.stop();
+        else served = await serveSite(dir, port);
+      },
+    } : page.context();
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
                                { timeout: 10000 });
     // The worker has kept the files once it controls the page.
@@ -73,8 +82,11 @@ test('a reload offline runs a program; a new build replaces the kept one', async
     assert.ok(!(await page.isVisible('#update')), 'the new build says it is new');
     assert.deepStrictEqual(page.errors, []);
   } finally {
-    await browser.close();
-    served.stop();
-    fs.rmSync(dir, { recursive: true });
+    try {
+      await browser.close();
+    } finally {
+      served.stop();
+      fs.rmSync(dir, { recursive: true });
+    }
   }
 });

@@ -6,7 +6,7 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const {
-  withSite, openProgram, startByClick, awaitTitleWait, awaitGrowthOver, headlessPicture,
+  lacks, withSite, openProgram, startByClick, awaitTitleWait, awaitGrowthOver, headlessPicture,
   awaitScreen, afterFrame,
 } = require('./browser');
 
@@ -47,7 +47,8 @@ async function murvaneAt(browser, url, seed, speed) {
   return { ms, shortWakes };
 }
 
-test('murvane at 16 × grows the same cluster as at 1 ×, sixteen times as fast', async (t) => {
+test('murvane at 16 × grows the same cluster as at 1 ×, sixteen times as fast',
+     { skip: lacks('frames') }, async (t) => {
   await withSite(async (browser, url) => {
     const seed = 9;
     const [{ ms: normal, shortWakes }, { ms: fast }] = [await murvaneAt(browser, url, seed, '1'),
@@ -69,7 +70,8 @@ test('murvane at 16 × grows the same cluster as at 1 ×, sixteen times as fast'
 
 const pausedMs = 1000;
 
-test('pause stops time, drawing and sound, and resume goes on where it stopped', async () => {
+test('pause stops time, drawing and sound, and resume goes on where it stopped',
+     { skip: lacks('resume') }, async () => {
   await withSite(async (browser, url) => {
     const seed = 6;
     const page = await openProgram(browser, url, `?run=murvane&seed=${seed}`);

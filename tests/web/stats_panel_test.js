@@ -7,8 +7,9 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const { spawnSync } = require('node:child_process');
+const { isDeepStrictEqual } = require('node:util');
 const {
-  phone, withSite, openProgram, startByClick, awaitTitleWait,
+  lacks, phone, withSite, openProgram, startByClick, awaitTitleWait,
 } = require('./browser');
 
 // The native runner's summary of a run, as the panel should show it: each figure by its key.
@@ -50,7 +51,7 @@ async function awaitFigures(page, expected, what) {
   let shown;
   for (const until = Date.now() + 30000; Date.now() < until; await page.waitForTimeout(50)) {
     shown = await panelFigures(page, Object.keys(expected));
-    if (JSON.stringify(shown) === JSON.stringify(expected)) return;
+    if (isDeepStrictEqual(shown, expected)) return;  // in any order of keys, as a driver gives them
   }
   assert.deepStrictEqual(shown, expected, what);
 }
@@ -112,8 +113,12 @@ test('the live figures follow a paced growth, beside the screen and never over i
     assert.ok(beside.gap >= 0, `the panel is over the screen: ${JSON.stringify(beside)}`);
     assert.ok(beside.height <= beside.page, `the panel is cut: ${JSON.stringify(beside)}`);
     assert.deepStrictEqual(page.errors, []);
-    await page.close();
+  });
+});
 
+test('on an upright phone the panel lies below the screen and its keys', { skip: lacks('touch') },
+     async () => {
+  await withSite(async (browser, url) => {
     const upright = await openProgram(browser, url, '?run=growth&seed=8&unpaced', phone);
     assert.ok(!(await upright.isVisible('#figures')), 'on a phone the panel shows unasked');
     await upright.tap('#menu');  // on a phone, the panel shows on request

@@ -6,6 +6,7 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const {
+  lacks,
   phone, tablet, withSite, openProgram, awaitTitleWait, headlessPicture, loadPicture, awaitScreen,
 } = require('./browser');
 
@@ -22,7 +23,7 @@ function cyanPixels(page, picture) {
   }, picture);
 }
 
-test('murvane on a phone: its whole run by taps alone', async () => {
+test('murvane on a phone: its whole run by taps alone', { skip: lacks('touch') }, async () => {
   await withSite(async (browser, url) => {
     const page = await openProgram(browser, url, '?run=murvane&seed=777', phone);
     await page.tap('#gate');
@@ -51,7 +52,8 @@ test('murvane on a phone: its whole run by taps alone', async () => {
   });
 });
 
-test('growth on a tablet: answered by the on-screen keys', async () => {
+test('growth on a tablet: answered by the on-screen keys', { skip: lacks('touch', 'emulation') },
+     async () => {
   const seed = '31';
   const expect = (keys) => headlessPicture(['growth', '--seed', seed, '--keys', keys]);
   await withSite(async (browser, url) => {
@@ -70,6 +72,22 @@ test('growth on a tablet: answered by the on-screen keys', async () => {
     await tapKeys(['1', 'E', '-', '1', '.', 'Enter']);  // 1E-1. is no number
     await awaitScreen(page, expect(' 10{enter}1E-1.{enter}'), '"Redo from start"');
     await tapKeys(['0', 'Enter']);
+    await page.waitForSelector('body[data-state="ended"]', { timeout: 5000 });
+    assert.deepStrictEqual(page.errors, []);
+  });
+});
+
+// A touch screen that the engine does not call one (Firefox's touches come with a fine pointer
+// and no touch points): the first tap shows the on-screen keys, and they type.
+test('the first tap shows the on-screen keys', { skip: lacks('touch') }, async () => {
+  await withSite(async (browser, url) => {
+    const page = await openProgram(browser, url, '?run=growth&seed=31', { hasTouch: true });
+    await page.tap('#gate');
+    await page.waitForSelector('body[data-state="running"]', { timeout: 5000 });
+    await page.waitForSelector('#keys:visible', { timeout: 5000 });
+    await awaitTitleWait(page);
+    await page.tap('#keys button[data-key="0"]');  // ends the title's wait and types 0
+    await page.tap('#keys button[data-key="Enter"]');
     await page.waitForSelector('body[data-state="ended"]', { timeout: 5000 });
     assert.deepStrictEqual(page.errors, []);
   });

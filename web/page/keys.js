@@ -118,6 +118,14 @@ export function routeKeys(runner, { canvas, row, showKeys, firstControl }) {
     remember(choice, showKeys.checked);
     apply();
   });
+  // A screen that says it has no touch may still send touches (Firefox's): the first one shows
+  // the keys of a program that reads numbers, unless the visitor chose.
+  addEventListener('pointerdown', (event) => {
+    const chosen = remembered(choice, null) !== null;
+    if (event.pointerType !== 'touch' || showKeys.checked || chosen || !readsNumbers(name)) return;
+    showKeys.checked = true;
+    apply();
+  }, true);
   apply();
 
   runner.addEventListener('state', ({ detail }) => {

@@ -1,0 +1,83 @@
+// The browser engine the page's tests run in, as FRACTALS_ENGINE names it: chromium (by
+// default, through Playwright), firefox or webkit (through an adapter that offers the part of
+// Playwright's page the tests use). A test declares what only some engines can do with
+// `test(name, { skip: lacks('cpu') }, ...)`: skipped, with the reason, where the engine lacks it.
+'use strict';
+
+const engine = process.env.FRACTALS_ENGINE || 'chromium';
+
+// What each engine cannot do here, with the reason a test that needs it is skipped.
+const lacking = {
+  chromium: {},
+  firefox: {
+    cpu: "the page's share of a core is Chromium's own count of its tasks' time",
+    devtools: "the page's live objects are counted by Chromium's DevTools protocol",
+    console: "the page's console is read through Playwright's, which drives Chromium only",
+    clock: "the page's clock is held by Playwright's fake timers, which drive Chromium only",
+    emulation: "a phone's or tablet's screen is Chromium's device emulation",
+    fullscreen: "headless Firefox takes the driver's Escape without leaving full screen",
+    recording: "Firefox's recording begins with its audio clock, which here starts up to two " +
+               'seconds after the run',
+    resume: "Firefox's audio clock runs again up to half a second after it is resumed, past " +
+            'the times that the hidden and paused runs are held to',
+  },
+  webkit: {
+    cpu: "the page's share of a core is Chromium's own count of its tasks' time",
+    devtools: "the page's live objects are counted by Chromium's DevTools protocol",
+    console: "the page's console is read through Playwright's, which drives Chromium only",
+    clock: "the page's clock is held by Playwright's fake timers, which drive Chromium only",
+    emulation: "a phone's or tablet's screen is Chromium's device emulation",
+    touch: "WebKitGTK's WebDriver sends no touches",
+    offline: "WebKitGTK's WebDriver cannot take the network away (the server is stopped instead)",
+    fullscreen: "MiniBrowser under its driver takes the driver's Escape without leaving full " +
+                'screen',
+    frames: 'MiniBrowser on Xvfb draws some frames 50 ms late, and the pace then wakes by ' +
+            'timers for a while',
+    recording: "MiniBrowser's recorder writes empty MP4 files here",
+  },
+};
+if (!lacking[engine]) throw new Error(`FRACTALS_ENGINE: no engine ${engine}`);
+
+// False where the engine has all of `needs`, else the reason it lacks the first it lacks.
+function lacks(...needs) {
+  const missing = needs.find((need) => lacking[engine][need]);
+  return missing ? `${engine}: ${lacking[engine][missing]}` : false;
+}
+
+// Playwright's browser.newContext(device) over the adapter's pages, each in a context of its own:
+// a context's pages take its device, and it closes them.
+function withContexts(browser) {
+  browser.newContext = async (device = {}) => {
+    const pages = [], scripts = [];
+    return {
+      newPage: async () => {
+        const page = await browser.newPage(device);
+        for (const script of scripts) await page.addInitScript(script);
+        pages.push(page);
+        return page;
+      },
+      addInitScript: async (script) => {
+        scripts.push(script);
+        for (const page of pages) await page.addInitScript(script);
+      },
+      close: async () => {
+        for (const page of pages.splice(0)) await page.close();
+      },
+      grantPermissions: async () => {},
+      setOffline: async (offline) => {
+        for (const page of pages) await page.context().setOffline(offline);
+      },
+    };
+  };
+  return browser;
+}
+
+// Starts the engine's browser: Playwright's, or the adapter's with newPage(device),
+// newContext(device) and close().
+async function launch(launchChromium) {
+  if (engine === 'firefox') return withContexts(await require('./firefox').launchFirefox());
+  if (engine === 'webkit') return withContexts(await require('./webkit').launchWebKit());
+  return launchChromium();
+}
+
+module.exports = { engine, lacks, launch };
