@@ -125,7 +125,9 @@ test(`${program}: a run stopped early replays from its link, at 1 × and 16 ×, 
       await again.goto(link);
       await again.waitForSelector('#gate-text:text("click or press a key to start")');
       await again.selectOption('#speed', speed);
-      await startByClick(again);
+      // Not startByClick: at 16 × a replay may run and end between two looks for its running
+      // state; the page's own note (noteReplay) tells that it ran.
+      await again.click('#gate');
       await again.waitForSelector('#ended:visible', { timeout: 30000 });
       assert.deepStrictEqual(await again.evaluate(() => window.replayNoted),
                              { during: true, atEnd: false },
