@@ -8,6 +8,7 @@
 const { phone, withSite, launchChromium, openProgram, waitForGate, afterFrame } =
     require('../tests/web/browser');
 const { serveCounting } = require('../tests/web/counting_server');
+const { watchInstances, instancesAlive, runOnce } = require('../tests/web/instances');
 const fs = require('node:fs');
 const path = require('node:path');
 
@@ -60,33 +61,16 @@ async function firstVisit(browser, served, address) {
   return [fetched, needed];
 }
 
-async function instancesAlive(browser, url) {
+async function instancesAfterRuns(browser, url) {
   const page = await openProgram(browser, url, '?run=murvane&seed=6&unpaced');
-  await page.addInitScript(() => {
-    window.instances = [];
-    const instantiate = WebAssembly.instantiate;
-    WebAssembly.instantiate = function (...args) {
-      return instantiate.apply(this, args).then((made) => {
-        window.instances.push(new WeakRef((made.instance ?? made).exports));
-        return made;
-      });
-    };
-  });
+  await page.addInitScript(watchInstances);
   await page.reload();
   await waitForGate(page);
   await page.selectOption('#speed', '16');
-  const session = await page.context().newCDPSession(page);
-  const alive = async () => {
-    for (let i = 0; i < 3; i++) await session.send('HeapProfiler.collectGarbage');
-    return page.evaluate(() => window.instances.filter((w) => w.deref()).length);
-  };
   const counts = [];
   for (let run = 1; run <= 20; run++) {
-    await page.click(run === 1 ? '#gate' : '#again');
-    await page.waitForSelector('#screen[aria-label$="waits for a key"]', { timeout: 10000 });
-    await page.keyboard.press('x');
-    await page.waitForSelector('body[data-state="ended"]', { timeout: 20000 });
-    if (run === 1 || run === 20) counts.push(await alive());
+    await runOnce(page, run === 1);
+    if (run === 1 || run === 20) counts.push((await instancesAlive(page)).alive);
   }
   await page.context().close();
   return counts;
@@ -99,7 +83,7 @@ async function instancesAlive(browser, url) {
                  await screenShare(browser, url, 640, 360));
     figures.push(await layoutShift(browser, url, { viewport: { width: 1366, height: 768 } }),
                  await layoutShift(browser, url, phone));
-    figures.push(...await instancesAlive(browser, url));
+    figures.push(...await instancesAfterRuns(browser, url));
   });
   const served = await serveCounting(site);
   const browser = await launchChromium();

@@ -5,34 +5,7 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const { lacks, withSite, openProgram } = require('./browser');
-
-// Holds each module instance the page makes by a weak reference to its exports.
-function watchInstances() {
-  window.instances = [];
-  const instantiate = WebAssembly.instantiate;
-  WebAssembly.instantiate = function (...args) {
-    return instantiate.apply(this, args).then((made) => {
-      window.instances.push(new WeakRef((made.instance ?? made).exports));
-      return made;
-    });
-  };
-}
-
-// The instances alive after a full collection, of those made so far.
-async function alive(page) {
-  const session = await page.context().newCDPSession(page);
-  for (let i = 0; i < 3; i++) await session.send('HeapProfiler.collectGarbage');
-  await session.detach();
-  return page.evaluate(() => ({ made: window.instances.length,
-                                alive: window.instances.filter((w) => w.deref()).length }));
-}
-
-async function runOnce(page, first) {
-  await page.click(first ? '#gate' : '#again');
-  await page.waitForSelector('#screen[aria-label$="waits for a key"]', { timeout: 10000 });
-  await page.keyboard.press('x');
-  await page.waitForSelector('body[data-state="ended"]', { timeout: 20000 });
-}
+const { watchInstances, instancesAlive, runOnce } = require('./instances');
 
 test('twenty runs leave no more instances alive than one', { skip: lacks('devtools') },
      async () => {
@@ -43,9 +16,9 @@ test('twenty runs leave no more instances alive than one', { skip: lacks('devtoo
     await page.waitForSelector('#gate-text:text("click or press a key to start")');
     await page.selectOption('#speed', '16');  // its tones still played, quickly
     await runOnce(page, true);
-    const afterOne = await alive(page);
+    const afterOne = await instancesAlive(page);
     for (let run = 2; run <= 20; run++) await runOnce(page, false);
-    const afterTwenty = await alive(page);
+    const afterTwenty = await instancesAlive(page);
     assert.strictEqual(afterTwenty.made, 21, 'not one instance a run and one ready');
     assert.ok(afterTwenty.alive <= Math.max(afterOne.alive, 2),
               `after one run ${afterOne.alive} alive, after twenty ${afterTwenty.alive}`);
