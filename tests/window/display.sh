@@ -276,3 +276,25 @@ await_exit() {
     sleep 0.005
   done
 }
+
+# Types growth's overflowing cell size at its prompt and, once the caller's report_shown sees the
+# run-time error report, three keys more; while the machine is too busy to type them surely within
+# the report's first half second, the run is ended and tried again from the caller's
+# start_at_prompt (which starts growth, sets $window and waits for its prompt). Sets not_before
+# (the report was not shown then) and typed.
+keys_into_report() {
+  local _
+  for _ in 1 2 3 4; do
+    start_at_prompt
+    press "$window" 0 period 0 0 1 Return
+    not_before=$(now_ms)
+    await 5 report_shown || fail "growth did not show the Overflow report"
+    press "$window" a b c
+    typed=$(now_ms)
+    [ $((typed - not_before)) -ge 450 ] || return 0
+    echo "the keys came $((typed - not_before)) ms after the report, not surely within its pause"
+    kill "$program_pid"
+    wait "$program_pid" 2>/dev/null || true
+  done
+  fail "the machine stayed too busy to type into the report's pause"
+}

@@ -2,7 +2,7 @@
 # The run-time error report in a real window: growth given a cell size of 0.001 stops with
 # "Overflow" and "Hit any key to return to system". Keys typed within the first half second of
 # the report are discarded and do not end it; a key typed after that ends the program with
-# status 0.
+# status 1, a failure.
 # shellcheck source=display.sh
 source "$(dirname "$0")/display.sh"
 bin=$1
@@ -13,25 +13,13 @@ convert "$work/report.png" -crop 1280x96+0+0 +repage "$work/report-rows.png"  # 
 
 start_display
 
-# One run of the scenario up to the keys typed into the report. Returns 2 when the machine was too
-# busy to type them surely within the report's pause (another run is tried), 0 when they were.
-keys_into_report() {
+# Growth started, its title ended by a Shift, at its prompt.
+start_at_prompt() {
   start_program "$bin/growth"
   window=$(window_of growth) || fail "no window titled growth"
   await_title "$window" growth
   press "$window" Shift_L
   await_screen "$window" 5 same_picture "$work/prompt.png" || fail "growth showed no prompt"
-  press "$window" 0 period 0 0 1 Return
-  not_before=$(now_ms)
-  await 5 report_shown || fail "growth did not show the Overflow report"
-  press "$window" a b c
-  typed=$(now_ms)
-  if [ $((typed - not_before)) -ge 450 ]; then
-    echo "the keys came $((typed - not_before)) ms after the report, not surely within its pause"
-    kill "$program_pid"
-    wait "$program_pid" 2>/dev/null || true
-    return 2
-  fi
 }
 
 # The report appeared after the start of the last screenshot that did not show it.
@@ -42,12 +30,7 @@ report_shown() {
     { not_before=$started; return 1; }
 }
 
-for _ in 1 2 3 4; do
-  status=0
-  keys_into_report || status=$?
-  [ "$status" = 2 ] || break
-done
-[ "$status" = 0 ] || fail "the machine stayed too busy to type into the report's pause"
+keys_into_report
 
 # Well after the half second (the report was seen by $typed), those keys have not ended it.
 sleep "$(awk -v ms=$((typed + 700 - $(now_ms))) 'BEGIN { print (ms > 0 ? ms : 0) / 1000 }')"

@@ -19,24 +19,13 @@ headless_screen growth '{shift}0.001{enter}' "$work/report.png"
 convert "$work/report.png" -crop 1280x96+0+0 +repage "$work/report-rows.png"  # quicker to see
 start_wine_display
 
-# One run up to the keys typed into the report. Returns 2 when the machine was too busy to type
-# them surely within the report's pause (another run is tried), 0 when they were.
-keys_into_report() {
+# Growth started under wine, at its prompt.
+start_at_prompt() {
   start_wine_window "$windows_bin/growth.exe" growth
   # Shift, which ends the title's wait and does nothing before it, until the prompt shows.
   await 15 shift_shows_prompt || fail "growth showed no prompt after its title"
-  press "$window" 0 period 0 0 1 Return
-  not_before=$(now_ms)
-  await 5 report_shown || fail "growth did not show the Overflow report"
-  press "$window" a b c
-  typed=$(now_ms)
-  if [ $((typed - not_before)) -ge 450 ]; then
-    echo "the keys came $((typed - not_before)) ms after the report, not surely within its pause"
-    kill "$program_pid"
-    wait "$program_pid" 2>/dev/null || true
-    return 2
-  fi
 }
+
 shift_shows_prompt() {
   press "$window" Shift_L && await 0.3 inside_shows same_picture "$work/prompt.png"
 }
@@ -49,12 +38,7 @@ report_shown() {
     { not_before=$started; return 1; }
 }
 
-for _ in 1 2 3 4; do
-  status=0
-  keys_into_report || status=$?
-  [ "$status" = 2 ] || break
-done
-[ "$status" = 0 ] || fail "the machine stayed too busy to type into the report's pause"
+keys_into_report
 
 sleep "$(awk -v ms=$((typed + 700 - $(now_ms))) 'BEGIN { print (ms > 0 ? ms : 0) / 1000 }')"
 running || fail "keys typed during the report's first half second ended it"
