@@ -18,11 +18,8 @@ endif()
 
 set(FRACTALS_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(window_icon_size 64)
-# What of a picture reads in an icon. The whole cluster, but: growth's picture holds its size
-# prompt on the top text row, and its strands of cells, all over the screen, blur to a haze in
-# small icons; telvask's cluster is a few flat bars, which small icons show closer.
-set(growth_icon_crop --below 16 --zoom 8)
-set(telvask_icon_crop --zoom 3)
+# What of a picture reads in an icon is the "icon_crop" of the program's NAME.json (make_icon's
+# options): the whole cluster, unless it says otherwise.
 
 set(icon_dir ${CMAKE_BINARY_DIR}/share/icons)
 file(MAKE_DIRECTORY ${icon_dir})
@@ -55,8 +52,9 @@ foreach(program IN LISTS FRACTAL_PROGRAMS)
   if(CMAKE_CROSSCOMPILING)
     add_dependencies(${program}_window_icon host_make_icon)
   endif()
-  target_link_libraries(${program} PRIVATE ${program}_window_icon)
-  target_link_libraries(${program}-2 PRIVATE ${program}_window_icon)
+  foreach(exe IN LISTS ${program}_executables)
+    target_link_libraries(${exe} PRIVATE ${program}_window_icon)
+  endforeach()
 endforeach()
 add_custom_target(icons ALL DEPENDS ${menu_icons})
 if(CMAKE_CROSSCOMPILING)

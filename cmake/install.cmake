@@ -29,6 +29,7 @@ endforeach()
 install(CODE "
   set(programs [[${FRACTAL_PROGRAMS}]])
   set(programs_table [[${programs_table}]])
+  set(extra_programs_table [[${extra_programs_table}]])
   set(entry_prefix [[${FRACTAL_ENTRY_PREFIX}]])
   set(template [[${CMAKE_SOURCE_DIR}/share/fractal.desktop.in]])
   set(entry_dir [[${CMAKE_BINARY_DIR}/share/applications]])
@@ -52,6 +53,7 @@ install(CODE "
   set(mandir [[${CMAKE_INSTALL_MANDIR}]])
   set(docdir [[${CMAKE_INSTALL_DOCDIR}]])
   set(programs_table [[${programs_table}]])
+  set(extra_programs_table [[${extra_programs_table}]])
   include([[${CMAKE_CURRENT_LIST_DIR}/manual_page.cmake]])")
 
 # The software centre's entry. Its screenshots are the programs' pictures on the published site
@@ -79,7 +81,9 @@ foreach(program IN LISTS FRACTAL_PROGRAMS)
   string(APPEND programs_xml "      <li>${program}, ${initial}${rest}.</li>\n")
   set(entry ${FRACTAL_ENTRY_PREFIX}${program}.desktop)
   string(APPEND launchables_xml "  <launchable type=\"desktop-id\">${entry}</launchable>\n")
-  string(APPEND binaries_xml "    <binary>${program}</binary>\n    <binary>${program}-2</binary>\n")
+  foreach(exe IN LISTS ${program}_executables)
+    string(APPEND binaries_xml "    <binary>${exe}</binary>\n")
+  endforeach()
   string(APPEND screenshots_xml "    <screenshot type=\"${screenshot_type}\">\n"
          "      <caption>${line}</caption>\n"
          "      <image>${FRACTALS_SITE_URL}pictures/${program}.png</image>\n    </screenshot>\n")

@@ -20,7 +20,8 @@ endfunction()
 foreach(program IN LISTS FRACTAL_PROGRAMS)
   set(icon ${icon_dir}/${FRACTAL_ENTRY_PREFIX}${program}.ico)
   windows_resources(${program} "${${program}_generic_name}" ${icon})
-  windows_resources(${program}-2 "${${program}_generic_name} (second form)" ${icon})
+  windows_resources(${${program}_second_executable} "${${program}_generic_name} (second form)"
+                    ${icon})
 endforeach()
 windows_resources(headless "The fractal programs' headless runner")
 
@@ -47,7 +48,7 @@ foreach(program IN LISTS FRACTAL_PROGRAMS)
     set(exe ${program})
     set(entry "${initial}${rest}")
     if(form STREQUAL "second")
-      set(exe ${program}-2)
+      set(exe ${${program}_second_executable})
       set(entry "${initial}${rest} (second form)")
     endif()
     string(APPEND install_shortcuts

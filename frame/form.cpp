@@ -31,4 +31,5 @@ int low_four_bits(int colour) {
 
 const Form first_form{"", clamp_to_white, false, equal_tempered, make_splitmix_generator};
 
-const Form second_form{"-2", low_four_bits, true, just_intonation, make_pcg_generator};
+const Form second_form{SECOND_FORM_SUFFIX, low_four_bits, true, just_intonation,
+                       make_pcg_generator};

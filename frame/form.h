@@ -5,8 +5,9 @@
 #include "random.h"
 #include "tune.h"
 
-// One form of the console services: the suffix of its executables' names ("" or "-2") and the
-// four points in which the two forms differ.
+// One form of the console services: the suffix of its executables' names (none for the first;
+// the second's is the build's, cmake/programs.cmake) and the four points in which the two forms
+// differ.
 struct Form {
   std::string_view suffix;
   // The four points:

@@ -119,6 +119,17 @@ int main(int argc, char** argv) {
                 "\"; NAME is one of: " + executable_names());
   }
 
+  std::unique_ptr<GrowthWatch> watch;
+  if (options.stats) {
+    watch = watch_for(executable->program_name);
+    // A program the analysis does not know runs all the same, with no figures written.
+    if (!watch) {
+      std::cerr << RUNNER_NAME << ": no figures for " << executable->program_name
+                << ": the analysis does not know how it draws\n";
+      options.stats.reset();
+    }
+  }
+
   if (const auto reason = unwritable_output(options)) return fail(*reason);
 
   std::ofstream trace_file;
@@ -130,9 +141,6 @@ int main(int argc, char** argv) {
     if (!trace_file) return fail("cannot write " + *options.trace);
     trace = &trace_file;
   }
-
-  std::unique_ptr<GrowthWatch> watch;
-  if (options.stats) watch = watch_for(executable->program_name);
 
 #if HEADLESS_GIF
   std::optional<GifFile> gif;

@@ -66,7 +66,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int fractals_run(const char* name, int paced, co
     if (moments->replaying() && taken_over()) moments->take_over();
     moments->before_operation(number, platform.keys());
   });
+  // A program the analysis does not know has no figures (the page says so): it runs unwatched.
   watch = watch_for(executable->program_name);
+  if (!watch) return run_program(numbered, executable->program_name, executable->program);
   WatchingConsole watching(numbered, *watch);
   const int status = run_program(watching, executable->program_name, executable->program);
   watch->finish();
@@ -74,8 +76,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int fractals_run(const char* name, int paced, co
 }
 
 // The figures of the growth so far, as JSON text (stats_json.h), with both fits or growth's runs
-// when `with_fits` is not 0; null before a run. Called while the program waits, too: it never
-// waits itself. The text lasts until the next call.
+// when `with_fits` is not 0; null before a run, and for a program without figures. Called while the
+// program waits, too: it never waits itself. The text lasts until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* fractals_figures(int with_fits) {
   if (!watch) return nullptr;
   figures_text = stats_json(watch->figures(), with_fits != 0);

@@ -4,42 +4,9 @@
 #include <cstdint>
 #include <unordered_set>
 
+#include "libraries/analysis/looks.h"
+
 namespace {
-// How a program shows the cluster's particles among the boxes it draws.
-enum class Shows {
-  // Every box after the seed's grows a cell; a box on a cell already grown adds nothing.
-  every_box,
-  // A box in the cluster's colour after the seed's is a particle that stuck.
-  colour,
-  // The walker is drawn at each place; one that sticks is drawn again at the same place in the
-  // cluster's colour (a launch is drawn in that colour too, but elsewhere).
-  colour_redrawn,
-  // The whole cluster is drawn anew every sweep (a sweep starts with the key poll), its members
-  // in the cluster's colour in the order they joined, the seed first: a sweep that draws more
-  // members than the last has absorbed the new ones.
-  sweep_members,
-  // Rows of cells grow down the screen from a base row, in the cell size entered at the prompt.
-  rows,
-};
-
-// What each program draws, from its own constants: the top-left corner of the seed's box (or of
-// cell column and row 0 for growth), the cell's width and height in pixels and the cluster's
-// colour.
-struct Look {
-  std::string_view program;
-  Shows shows;
-  float seed_x, seed_y;
-  float cell_w, cell_h;
-  int colour;
-};
-constexpr Look looks[] = {
-    {"murvane", Shows::colour_redrawn, 316, 236, 8, 8, 3},
-    {"ostrel", Shows::every_box, 300, 230, 640.0F / 180, 460.0F / 180, 3},
-    {"daskir", Shows::colour, 320, 224, 10, 8, 3},
-    {"telvask", Shows::sweep_members, 0, 0, 10, 5, 3},
-    {"growth", Shows::rows, 20, 20, 0, 0, 0},
-};
-
 std::uint64_t key_of(Cell c) {
   return std::uint64_t{static_cast<std::uint32_t>(c.x)} << 32 | static_cast<std::uint32_t>(c.y);
 }
@@ -196,7 +163,7 @@ std::vector<GrowthRun> runs_of(const std::vector<RowStep>& rows) {
 }
 
 std::unique_ptr<GrowthWatch> watch_for(std::string_view program) {
-  for (const Look& look : looks) {
+  for (const Look& look : program_looks()) {
     if (look.program != program) continue;
     switch (look.shows) {
       case Shows::sweep_members:

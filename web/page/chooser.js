@@ -10,18 +10,22 @@ export function showChooser(unknownName) {
     unknown.hidden = false;
   }
   const list = document.getElementById('programs');
-  for (const { name, line } of programs) {
+  for (const { name, line, executables: forms, picture: pictured } of programs) {
     const item = document.createElement('li');
-    const picture = Object.assign(document.createElement('img'), {
-      src: `pictures/${name}.png`, alt: `Run ${name}: its finished cluster`, width: 320,
-      height: 240,
-    });
-    const pictureLink = Object.assign(document.createElement('a'), { href: `?run=${name}` });
-    pictureLink.append(picture);
+    // A program without a picture yet (./fractals pictures makes them) shows its name alone.
+    if (pictured) {
+      const picture = Object.assign(document.createElement('img'), {
+        src: `pictures/${name}.png`, alt: `Run ${name}: its finished cluster`, width: 320,
+        height: 240,
+      });
+      const pictureLink = Object.assign(document.createElement('a'), { href: `?run=${name}` });
+      pictureLink.append(picture);
+      item.append(pictureLink);
+    }
     const heading = Object.assign(document.createElement('h2'), { textContent: name });
     const text = Object.assign(document.createElement('p'), { textContent: line });
-    item.append(pictureLink, heading, text);
-    for (const exe of [name, `${name}-2`]) {
+    item.append(heading, text);
+    for (const exe of forms) {
       item.append(Object.assign(document.createElement('a'), { href: `?run=${exe}`,
                                                                 textContent: exe }), ' ');
     }

@@ -3,6 +3,7 @@
 // that the page reads off the picture the program drew; the programs know nothing of it. When a
 // program waits for a key after its title, with no text on its screen (its growth is over), the
 // page says that a key or a tap ends it.
+import { programOf } from './programs.js';
 
 // How many cells of a grid (`columns` × `rows` cells of `width` × `height` pixels from the top
 // left) show `colour` at their centre, on a screen of colour numbers 640 pixels wide.
@@ -17,18 +18,16 @@ function cellsOfColour(colours, { columns, rows, width, height, colour }) {
   return count;
 }
 
-// The counts, by program. telvask's free particles are the light-red (12) boxes of its 64 × 92
-// grid of 10 × 5 cells, and it ends once it has absorbed 60. The cell its cluster starts on counts
-// as a 61st particle that no box shows, and the cluster takes it back early (the edges send it
-// to that cell), so the end leaves one box on the screen: the particles still to absorb are the
-// boxes but one.
-const counts = {
-  telvask: {
-    what: (n) => `${n} ${n === 1 ? 'particle' : 'particles'} to absorb`,
-    count: (colours) => Math.max(cellsOfColour(colours, { columns: 64, rows: 92, width: 10,
-                                                          height: 5, colour: 12 }) - 1, 0),
-  },
-};
+// The count of a program whose NAME.json has one: the cells of its grid that show a colour, less
+// those it says no particle stands for ("about" says why), in its words for one and for more.
+function countOf(program) {
+  const count = program?.count;
+  if (!count) return null;
+  return {
+    what: (n) => `${n} ${n === 1 ? count.one : count.many}`,
+    count: (colours) => Math.max(cellsOfColour(colours, count.grid) - count.uncounted, 0),
+  };
+}
 
 const everyMs = 250;
 
@@ -38,7 +37,7 @@ function clockText(ms) {
 }
 
 export function showProgress(runner, { time, count, hint }) {
-  const counted = counts[runner.name.replace(/-2$/, '')];
+  const counted = countOf(programOf(runner.name));
   let timer = null, waits = 0, text = [], counting = false;
   let grown = 0, since = null;  // the run's time while it grew, in ms; when it last went on
   const set = (element, value) => {

@@ -6,6 +6,7 @@
 // run's rows). The visitor can hide the panel (on a phone it shows on request); the choice is
 // remembered.
 import { remembered, remember, phoneSized } from './settings.js';
+import { programOf } from './programs.js';
 
 const readEvery = 250;  // milliseconds between live readings
 const svg = 'http://www.w3.org/2000/svg';
@@ -24,9 +25,14 @@ export function showFigures(runner, { panel, show }) {
   let instance = null;  // the module instance of the run going on
   let ended = null;     // the figures of the last run, with its fits, once it has ended
   let shownKeys = null;
+  // A program whose NAME.json has no "looks" has no figures: the panel says so, and reads none.
+  const program = programOf(runner.name);
+  const none = program && !program.figures
+    ? `No figures for ${program.name}: the analysis does not know how it draws.` : null;
 
   // The figures as the module reads them now (stats_json.h), or null before a run.
   function read(withFits) {
+    if (none) return null;
     const text = instance && instance.UTF8ToString(instance._fractals_figures(withFits ? 1 : 0));
     return text ? JSON.parse(text) : null;
   }
@@ -40,8 +46,8 @@ export function showFigures(runner, { panel, show }) {
       shownKeys = keys;
       shownValues = {};
       live.replaceChildren(figures ? make('dl', {}, ...values.flatMap((v) => figure(...v)))
-                                   : make('p', { textContent: 'The figures of the growth ' +
-                                                               'show here as it grows.' }));
+                                   : make('p', { textContent: none ?? 'The figures of the ' +
+                                                               'growth show here as it grows.' }));
     }
     for (const [, value, key] of values) {
       if (shownValues[key] === value) continue;

@@ -4,6 +4,7 @@
 // English: the words shown are translated as they are put in, text by text, and put back when
 // the visitor goes back to English.
 import { remembered, remember } from './settings.js';
+import { programs, titleWait } from './programs.js';
 
 const languages = ['en', 'nl'];
 
@@ -16,16 +17,6 @@ const dutch = new Map(Object.entries({
   'and': 'en',
   ', and so on. They run the same program on two slightly different machines, and you can tell them apart: the second tunes its notes a little differently, draws the colour numbered 16 in black where the first draws white, carries on where a number grows too big for the first (which stops with "Overflow"), and draws other random numbers, so the same start grows another cluster.':
     ', enzovoort. Ze draaien hetzelfde programma op twee net iets andere machines, en je kunt ze uit elkaar houden: de tweede stemt zijn noten iets anders, tekent kleur nummer 16 zwart waar de eerste wit tekent, gaat door waar een getal te groot wordt voor de eerste (die stopt met "Overflow"), en trekt andere toevalsgetallen, zodat dezelfde start een andere cluster laat groeien.',
-  'Slow growth: random walkers stick to a cluster one at a time':
-    'Langzame groei: dwalende deeltjes hechten zich een voor een aan een cluster',
-  'Quick growth: a cluster grows ring by ring around its seed':
-    'Snelle groei: een cluster groeit ring voor ring rond zijn kiem',
-  'Impact growth: particles fly in straight lines until they hit the cluster':
-    'Inslaggroei: deeltjes vliegen in rechte lijnen tot ze de cluster raken',
-  'Mass growth: a wandering cluster absorbs the particles it runs into':
-    'Massagroei: een zwervende cluster neemt de deeltjes op die hij tegenkomt',
-  'Random growth: rows of cells grow down the screen, in a cell size you choose':
-    'Toevalsgroei: rijen hokjes groeien het scherm af, in een hokjesgrootte die je kiest',
   '← All programs': '← Alle programma\'s',
   'Sound': 'Geluid',
   'Whole pixels': 'Hele pixels',
@@ -69,24 +60,10 @@ const dutch = new Map(Object.entries({
     'De cijfers van de groei verschijnen hier terwijl hij groeit.',
   'After its tune, the title screen waits for any key, or a tap on the screen.':
     'Na het deuntje wacht het titelscherm op een toets, of een tik op het scherm.',
-  "Any key or a tap stops the growth, at the next walker's start: during a long walk that can take a moment.":
-    'Een toets of een tik stopt de groei bij de start van het volgende deeltje: tijdens een lange tocht kan dat even duren.',
   'After the bell it ends and clears the screen, as it always did with this program; the page keeps the picture for you under its end panel.':
     'Na de bel stopt het en wist het het scherm, zoals dit programma altijd deed; de pagina bewaart de afbeelding voor je onder het eindpaneel.',
-  'Its growth is over in a moment; a key stops it sooner, after the ring it is on.':
-    'De groei is zo voorbij; een toets stopt hem eerder, na de ring waar hij is.',
   'When its growth is over, a bell rings and it keeps the picture until one more key, which ends it.':
     'Als de groei voorbij is, klinkt een bel en blijft de afbeelding staan tot nog een toets, die het beëindigt.',
-  'Any key or a tap stops the growth once the particle in flight has stuck.':
-    'Een toets of een tik stopt de groei zodra het vliegende deeltje vastzit.',
-  'Its growth can take minutes; any key or a tap stops it at its next sweep.':
-    'De groei kan minuten duren; een toets of een tik stopt hem bij de volgende ronde.',
-  'After its tune, the title screen waits for any key, or a tap on the screen. That key is also the first key of your first answer: a digit counts, and Enter there ends the program at once (a tap types a harmless space).':
-    'Na het deuntje wacht het titelscherm op een toets, of een tik op het scherm. Die toets is ook de eerste toets van je eerste antwoord: een cijfer telt mee, en Enter beëindigt het programma meteen (een tik typt een onschuldige spatie).',
-  'It asks for a cell size: type a number (digits, a point, a minus sign, E for ten to the power) and Enter; Backspace takes back. Anything that is not one number gets "Redo from start". On a touch screen, the on-screen keys answer.':
-    'Het vraagt een hokjesgrootte: typ een getal (cijfers, een punt, een minteken, E voor tien tot de macht) en Enter; Backspace neemt terug. Alles wat geen getal is krijgt "Redo from start". Op een aanraakscherm antwoorden de toetsen op het scherm.',
-  'The rows grow, and it asks again. Keys typed while it grows wait for the next question. A size of 0 ends it, without a bell.':
-    'De rijen groeien, en het vraagt opnieuw. Toetsen die je typt terwijl het groeit wachten op de volgende vraag. Een grootte van 0 beëindigt het, zonder bel.',
   'Particles with the seed': 'Deeltjes met de kiem',
   'Cells': 'Hokjes',
   'Largest distance': 'Grootste afstand',
@@ -109,12 +86,24 @@ const dutch = new Map(Object.entries({
   'Nederlands': 'Nederlands',
 }));
 
+// Each program's own words (the "dutch" of its NAME.json), and its guide's first line where its
+// words follow the title's wait.
+for (const program of programs) {
+  for (const [english, translation] of Object.entries(program.dutch)) dutch.set(english, translation);
+  if (program.after_title) {
+    dutch.set(`${titleWait} ${program.after_title}`,
+              `${dutch.get(titleWait)} ${dutch.get(program.after_title)}`);
+  }
+}
+
 // Texts with parts of their own (names, numbers, file names), each as a pattern and its Dutch.
 const dutchPatterns = [
   [/^Run (\S+): its finished cluster$/, 'Start $1: de voltooide cluster'],
   [/^There is no program called "(.*)" here\. The address can name one of these: (.*)\.$/,
    'Hier is geen programma dat "$1" heet. Het adres kan een van deze noemen: $2.'],
   [/^Seed (\d+)$/, 'Kiem $1'],
+  [/^No figures for (\S+): the analysis does not know how it draws\.$/,
+   'Geen cijfers voor $1: de analyse weet niet hoe het tekent.'],
   [/^Time grown (\d+:\d\d)$/, 'Groeitijd $1'],
   [/^(\d+) particles to absorb$/, 'nog $1 deeltjes op te nemen'],
   [/^1 particle to absorb$/, 'nog 1 deeltje op te nemen'],
