@@ -26,6 +26,20 @@ file(MAKE_DIRECTORY ${icon_dir})
 set(menu_icons)
 foreach(program IN LISTS FRACTAL_PROGRAMS)
   set(picture ${CMAKE_SOURCE_DIR}/docs/${program}.png)
+  if(NOT EXISTS ${picture})
+    # A program without its picture in docs/ yet (./fractals pictures makes them): the headless
+    # runner draws the run of its row here, which may stop blocked (status 3) in its last wait.
+    if(CMAKE_CROSSCOMPILING)
+      message(FATAL_ERROR "${program} has no picture ${picture} for its icons: make it with "
+                          "./fractals pictures")
+    endif()
+    set(picture ${CMAKE_BINARY_DIR}/share/pictures/${program}.png)
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/share/pictures)
+    add_custom_command(OUTPUT ${picture}
+      COMMAND sh -c "\"$0\" \"$@\" || [ $? = 3 ]" $<TARGET_FILE:headless> ${program}
+              --seed ${${program}_picture_seed} --keys ${${program}_picture_keys} --png ${picture}
+      DEPENDS headless VERBATIM)
+  endif()
   set(name ${FRACTAL_ENTRY_PREFIX}${program})
   if(WIN32)
     # Windows takes an executable's icon from its resources (cmake/windows.cmake).

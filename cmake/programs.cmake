@@ -2,7 +2,9 @@
 # and each program's facts (NAME/NAME.json, beside its code). Sets:
 #   FRACTAL_PROGRAMS, FRACTAL_EXECUTABLES (each program's two executables, NAME and
 #   NAME${FRACTAL_SECOND_FORM_SUFFIX}), FRACTAL_PROGRAM_COUNT (in words: "five") and
-#   FRACTAL_PROGRAM_COUNT_CAPITAL ("Five"), and for each
+#   FRACTAL_PROGRAM_COUNT_CAPITAL ("Five"), FRACTAL_EXECUTABLES_TABLE (a line per program: its
+#   name and its executables, separated by tabs; the build writes it into executables.tsv for the
+#   tests' scripts, and cmake/executables.cmake prints it), and for each
 #   program NAME:
 #   from its row: NAME_end_keys, NAME_picture_seed, NAME_picture_keys, NAME_picture_speed,
 #     NAME_generic_name, NAME_keywords, NAME_line;
@@ -122,6 +124,12 @@ read_programs_table("${programs_table}")
 if(extra_programs_table)
   read_programs_table("${extra_programs_table}")
 endif()
+
+set(FRACTAL_EXECUTABLES_TABLE "")
+foreach(program IN LISTS FRACTAL_PROGRAMS)
+  list(JOIN ${program}_executables "\t" executables)
+  string(APPEND FRACTAL_EXECUTABLES_TABLE "${program}\t${executables}\n")
+endforeach()
 
 list(LENGTH FRACTAL_PROGRAMS program_count)
 set(count_words one two three four five six seven eight nine ten eleven twelve)

@@ -19,8 +19,13 @@ fail() {
   echo "FAIL: $*" >&2
   failures=$((failures + 1))
 }
+# Each program with its first and second form's executables, as the build lists them.
 programs=()
-for exe in "${executables[@]}"; do [[ $exe = *-2 ]] || programs+=("$exe"); done
+declare -A second_form
+while IFS=$'\t' read -r program _ second; do
+  programs+=("$program")
+  second_form[$program]=$second
+done <"$build/executables.tsv"
 
 cmake --install "$build" --prefix "$prefix" --strip >"$work/install.log" ||
   { cat "$work/install.log" >&2; fail "cmake --install failed"; exit 1; }
@@ -82,8 +87,8 @@ for program in "${programs[@]}"; do
     fail "$program's entry has Exec=$(value "$entry" Exec), not the installed executable, quoted"
   path=$(exec_path "$(action_value "$entry" Exec)")
   [ "$(value "$entry" Actions)" = "second-form;" ] && [ -n "$(action_value "$entry" Name)" ] &&
-    [ -n "$path" ] && [ "$path" -ef "$prefix/bin/$program-2" ] ||
-    fail "$program's entry has no action that runs $program-2 (it runs \"$path\")"
+    [ -n "$path" ] && [ "$path" -ef "$prefix/bin/${second_form[$program]}" ] ||
+    fail "$program's entry has no action that runs ${second_form[$program]} (it runs \"$path\")"
   said=$(env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work/runtime" \
     timeout 10 gio launch "$entry" 2>&1) || true
   grep -q "^$program: cannot open a window" <<<"$said" ||

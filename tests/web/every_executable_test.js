@@ -13,9 +13,9 @@ const {
   differingPixels, awaitScreen,
 } = require('./browser');
 
-// How each program gets to its end once its title has ended: murvane and daskir grow until done
-// and ring the bell; ostrel and telvask then wait for a last key; growth grows rows of the size
-// typed and asks again, and 0 ends it.
+// How a run gets to its end once its title has ended, by the "end" of its program's NAME.json:
+// it grows until done and rings the bell (bell), rings and waits for a last key
+// (bell_then_key), or grows rows of the size typed and asks again, and 0 ends it (size_zero).
 const ends = {
   bell: async (page, exe, seed) => {
     await page.keyboard.press('x');
@@ -25,13 +25,13 @@ const ends = {
     assert.strictEqual(await differingPixels(page, 'pictureAtBell'), 0,
                        `${exe}: the picture at the bell differs from the headless one`);
   },
-  lastKey: async (page, exe, seed) => {
+  bell_then_key: async (page, exe, seed) => {
     await page.keyboard.press('x');
     await awaitScreen(page, headlessPicture([exe, '--seed', seed, '--keys', 'x']),
                       `${exe}'s finished cluster`, 20000);
     await page.keyboard.press('Enter');
   },
-  sizes: async (page, exe, seed) => {
+  size_zero: async (page, exe, seed) => {
     await page.keyboard.press('5');  // ends the title's wait and is the first key of the size
     await page.keyboard.press('Enter');
     await awaitScreen(page, headlessPicture([exe, '--seed', seed, '--keys', '5{enter}']),
@@ -41,17 +41,13 @@ const ends = {
   },
 };
 
-// Every executable of the table of programs: the first form with its picture's seed, the second
-// with the largest seed. How a run ends follows from the keys that carry it to its end: the
-// title's key alone, the title's and one more, or sizes answered.
-const runs = fs.readFileSync(process.env.FRACTALS_PROGRAMS_TABLE, 'utf8').split('\n')
-    .filter((row) => row && !row.startsWith('#'))
-    .flatMap((row) => {
-      const [name, endKeys, pictureSeed] = row.split('\t');
-      const end = endKeys.includes('{enter}') ? ends.sizes
-                  : endKeys.length === 2 ? ends.lastKey : ends.bell;
-      return [[name, pictureSeed, end], [`${name}-2`, '4294967295', end]];
-    });
+// Every executable of the table of programs as the build wrote it for the page: the first form
+// with its picture's seed, the second with the largest seed.
+const { programs } = JSON.parse(fs.readFileSync(process.env.FRACTALS_PROGRAMS, 'utf8'));
+const runs = programs.flatMap(({ name, executables: [first, second], end, picture_seed: seed }) => {
+  assert.ok(ends[end], `${name}: no way to its end "${end}"`);
+  return [[first, seed, ends[end]], [second, '4294967295', ends[end]]];
+});
 
 test('every executable runs to its end as the headless runner does', async () => {
   assert.ok(runs.length > 0, 'no program in the table');

@@ -2,9 +2,9 @@
 # The browser build behaves as the native one: its headless runner, built with emscripten and
 # run under Node, gives byte for byte the native runner's trace, standard error and exit status
 # for one executable over several seeds, key scripts, --random values, presses and limits.
-# usage: node_traces_test.sh NATIVE_HEADLESS WEB_HEADLESS_JS EXECUTABLE
+# usage: node_traces_test.sh NATIVE_HEADLESS WEB_HEADLESS_JS EXECUTABLE PROGRAM
 set -euo pipefail
-native=$1 web=$2 exe=$3
+native=$1 web=$2 exe=$3 program=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Small values, written in the exponent form, and halves that round to even.
@@ -19,7 +19,7 @@ cases=(
   "--seed x1"
 )
 # telvask grows for millions of operations: its whole run is left to the native soak.
-[ "${exe%-2}" = telvask ] && cases[0]+=" --max-ops 60000"
+[ "$program" = telvask ] && cases[0]+=" --max-ops 60000"
 
 failures=0
 for args in "${cases[@]}"; do
