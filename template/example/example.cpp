@@ -29,5 +29,5 @@ void example(Console& console) {
     const Int16 colour = to_int16(console.random_unit() * 14 + 1);
     console.fill_box(x, seed_y, x + cell_w - 1, seed_y + cell_h - 1, colour);
   }
-  end_after_beep(console);
+  end_after_key(console);
 }

@@ -26,7 +26,7 @@ may_include() {
 programs=$(grep -v '^#' programs.tsv | cut -f1 | tr '\n' ' ')
 libraries=$(echo libraries/*)
 faults=0 checked=0
-for folder in platform platform/* frame $programs libraries/* hosts/*; do
+for folder in platform platform/* frame $programs template/* libraries/* hosts/*; do
   [ -d "$folder" ] || continue
   allowed=$(may_include "$folder")
   for file in "$folder"/*.h "$folder"/*.cpp "$folder"/*.in; do

@@ -1,0 +1,48 @@
+// The program made from the template (tests/new_program/make_program.sh) on the page of its own
+// build's site: the chooser lists it with both its executables (and no picture, which it does not
+// have yet), and each runs from its title through its growth, exactly the runner's, to its end;
+// its guide is its NAME.json's, and the figures panel, where the analysis knows nothing of it,
+// says so instead of failing. FRACTALS_SITE and FRACTALS_HEADLESS are that build's.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const fs = require('node:fs');
+const {
+  withSite, openProgram, startByClick, awaitTitleWait, headlessPicture, awaitScreen,
+} = require('./browser');
+
+const name = process.env.FRACTALS_NEW_PROGRAM;
+const { programs } = JSON.parse(fs.readFileSync(process.env.FRACTALS_PROGRAMS, 'utf8'));
+const program = programs.find((p) => p.name === name);
+
+test('the new program is in the chooser and runs to its end, with no figures', async () => {
+  assert.ok(program, `${name} is not in the build's table`);
+  assert.strictEqual(program.end, 'bell_then_key', 'the template ends after one more key');
+  await withSite(async (browser, url) => {
+    const chooser = await openProgram(browser, url, '');
+    const item = chooser.locator('#programs li', { has: chooser.locator(`h2:text-is("${name}")`) });
+    assert.deepStrictEqual(await item.locator('a').evaluateAll(
+        (links) => links.map((a) => a.textContent).filter((text) => text)), program.executables);
+    assert.strictEqual(await item.locator('img').count(), 0, `${name} shows a picture it lacks`);
+    await chooser.close();
+
+    for (const exe of program.executables) {
+      const page = await openProgram(browser, url, `?run=${exe}&seed=1&unpaced`);
+      const guide = await page.locator('#guide-text li').allTextContents();
+      assert.ok(guide.includes(program.guide[0]), `${exe}'s guide: ${guide.join(' | ')}`);
+      await startByClick(page);
+      await awaitTitleWait(page);
+      await page.waitForSelector(`#figures p:text-is("No figures for ${name}: the analysis does ` +
+                                 'not know how it draws.")', { timeout: 5000 });
+      await page.keyboard.press('x');
+      await awaitScreen(page, headlessPicture([exe, '--seed', '1', '--keys', 'x']),
+                        `${exe}'s finished line`);
+      await page.keyboard.press('Enter');
+      await page.waitForSelector('body[data-state="ended"]', { timeout: 5000 });
+      assert.ok(await page.locator('#figures p', { hasText: `No figures for ${name}` }).count(),
+                `${exe}: the figures panel no longer says there are none`);
+      assert.deepStrictEqual(page.errors, [], `${exe}: errors on the page`);
+      await page.close();
+    }
+  });
+});
