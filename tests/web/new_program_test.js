@@ -15,6 +15,22 @@ const name = process.env.FRACTALS_NEW_PROGRAM;
 const { programs } = JSON.parse(fs.readFileSync(process.env.FRACTALS_PROGRAMS, 'utf8'));
 const program = programs.find((p) => p.name === name);
 
+async function runToTheEnd(page, exe) {
+  const guide = await page.locator('#guide-text li').allTextContents();
+  assert.ok(guide.includes(program.guide[0]), `the guide: ${guide.join(' | ')}`);
+  await startByClick(page);
+  await awaitTitleWait(page);
+  await page.waitForSelector(`#figures p:text-is("No figures for ${name}: the analysis does ` +
+                             'not know how it draws.")', { timeout: 5000 });
+  await page.keyboard.press('x');
+  await awaitScreen(page, headlessPicture([exe, '--seed', '1', '--keys', 'x']),
+                    'the finished line');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('body[data-state="ended"]', { timeout: 5000 });
+  assert.ok(await page.locator('#figures p', { hasText: `No figures for ${name}` }).count(),
+            'the figures panel no longer says there are none');
+}
+
 test('the new program is in the chooser and runs to its end, with no figures', async () => {
   assert.ok(program, `${name} is not in the build's table`);
   assert.strictEqual(program.end, 'bell_then_key', 'the template ends after one more key');
@@ -28,19 +44,17 @@ test('the new program is in the chooser and runs to its end, with no figures', a
 
     for (const exe of program.executables) {
       const page = await openProgram(browser, url, `?run=${exe}&seed=1&unpaced`);
-      const guide = await page.locator('#guide-text li').allTextContents();
-      assert.ok(guide.includes(program.guide[0]), `${exe}'s guide: ${guide.join(' | ')}`);
-      await startByClick(page);
-      await awaitTitleWait(page);
-      await page.waitForSelector(`#figures p:text-is("No figures for ${name}: the analysis does ` +
-                                 'not know how it draws.")', { timeout: 5000 });
-      await page.keyboard.press('x');
-      await awaitScreen(page, headlessPicture([exe, '--seed', '1', '--keys', 'x']),
-                        `${exe}'s finished line`);
-      await page.keyboard.press('Enter');
-      await page.waitForSelector('body[data-state="ended"]', { timeout: 5000 });
-      assert.ok(await page.locator('#figures p', { hasText: `No figures for ${name}` }).count(),
-                `${exe}: the figures panel no longer says there are none`);
+      try {
+        await runToTheEnd(page, exe);
+      } catch (error) {
+        // What the page met says more than the wait that timed out.
+        const [state, failure] = await page.evaluate(() => [document.body.dataset.state,
+          `${document.getElementById('failure-text').textContent} ` +
+          document.getElementById('failure-detail').textContent]);
+        throw new Error(`${exe}: ${error.message}; the page is ${state}` +
+                        (state === 'failed' ? `: ${failure}` : '') +
+                        `; its errors: ${page.errors.join('; ') || 'none'}`);
+      }
       assert.deepStrictEqual(page.errors, [], `${exe}: errors on the page`);
       await page.close();
     }
