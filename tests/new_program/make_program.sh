@@ -6,6 +6,8 @@
 # usage: make_program.sh SOURCE_DIR WORK_DIR native|web NAME
 # The copy is WORK_DIR/KIND/programs/ (its table programs.tsv), the build WORK_DIR/KIND/build/.
 set -euo pipefail
+# shellcheck source=../executables.sh
+source "$(dirname "$0")/../executables.sh"
 source_dir=$1 kind=$3 name=$4
 work="$2/$kind"
 programs="$work/programs"
@@ -37,8 +39,7 @@ case $kind in
     cmake -S "$source_dir" -B "$build" "${options[@]}" >"$work/configure.log" 2>&1 ||
       { cat "$work/configure.log" >&2; exit 1; }
     # The runner and the program's executables, as the build lists them.
-    read -ra executables < <(awk -F '\t' -v n="$name" '$1 == n { $1 = ""; print }' \
-      "$build/executables.tsv")
+    mapfile -t executables < <(executables_of "$name" "$build/executables.tsv")
     [ ${#executables[@]} -gt 0 ] || { echo "FAIL the build lists no executable of $name" >&2; exit 1; }
     cmake --build "$build" -j "$jobs" --target headless "${executables[@]}" \
       >"$work/build.log" 2>&1 || { tail -50 "$work/build.log" >&2; exit 1; }

@@ -6,6 +6,8 @@
 # while the run goes on.
 # usage: runner_test.sh BUILD_DIR PROGRAMS_TABLE NAME
 set -euo pipefail
+# shellcheck source=../executables.sh
+source "$(dirname "$0")/../executables.sh"
 build=$1 table=$2 name=$3
 headless="$build/bin/headless"
 work=$(mktemp -d)
@@ -16,8 +18,7 @@ fail() {
   failures=$((failures + 1))
 }
 IFS=$'\t' read -r _ end_keys picture_seed picture_keys _ < <(grep -P "^$name\t" "$table")
-read -ra executables < <(awk -F '\t' -v n="$name" '$1 == n { $1 = ""; print }' \
-  "$build/executables.tsv")
+mapfile -t executables < <(executables_of "$name" "$build/executables.tsv")
 [ ${#executables[@]} = 2 ] || fail "the build lists ${#executables[@]} executables of $name"
 
 said=$("$headless" --help)

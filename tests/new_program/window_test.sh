@@ -6,9 +6,10 @@
 # usage: window_test.sh BUILD_DIR NAME
 # shellcheck source=../window/display.sh
 source "$(dirname "$0")/../window/display.sh"
+# shellcheck source=../executables.sh
+source "$(dirname "$0")/../executables.sh"
 bin="$1/bin" name=$2
-read -ra executables < <(awk -F '\t' -v n="$name" '$1 == n { $1 = ""; print }' \
-  "$1/executables.tsv")
+mapfile -t executables < <(executables_of "$name" "$1/executables.tsv")
 [ ${#executables[@]} = 2 ] || fail "the build lists ${#executables[@]} executables of $name"
 
 start_display

@@ -11,6 +11,8 @@
 set -euo pipefail
 headless=$1 only=${2:-}
 here=$(dirname "$(readlink -f "$0")")
+# shellcheck source=../executables.sh
+source "$here/../executables.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -66,7 +68,7 @@ show_difference() {
 if [ "$only" = --record ]; then
   # runs.txt: a line per run of every executable; {END} stands for the program's end keys.
   while IFS=$'\t' read -r name end_keys _; do
-    for exe in "$name" "$name-2"; do
+    for exe in $(executables_of "$name"); do
       while read -r args; do
         [ -z "$args" ] || [[ $args = \#* ]] && continue
         read -ra words <<<"${args//\{END\}/$end_keys}"

@@ -3,17 +3,19 @@
 # pixel for pixel: each program's pictured run (programs.tsv) in both forms, ImageMagick
 # decoding both; its recordings (--gif, the same writer), its figures (--stats, the CSV and the
 # summary on standard output) and its standard error are the native runner's byte for byte.
-# usage: pictures_test.sh HEADLESS.EXE NATIVE_HEADLESS PROGRAMS_TABLE
+# usage: pictures_test.sh HEADLESS.EXE NATIVE_HEADLESS PROGRAMS_TABLE EXECUTABLES_TSV
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 # shellcheck source=wine.sh
 source "$here/wine.sh"
-windows_headless=$1 native_headless=$2 table=$3
+# shellcheck source=../executables.sh
+source "$here/../executables.sh"
+windows_headless=$1 native_headless=$2 table=$3 listing=$4
 cd "$wine_work"
 
 failures=0 count=0
 while IFS=$'\t' read -r name _ seed keys _; do
-  for exe in "$name" "$name-2"; do
+  for exe in $(executables_of "$name" "$listing"); do
     for run in windows native; do
       status=0
       runner=("$native_headless")

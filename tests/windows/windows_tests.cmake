@@ -90,7 +90,8 @@ endif()
 # The runner's pictures and figures, against the native runner's.
 if(FRACTALS_NATIVE_BUILD)
   wine_test(windows.headless.pictures_and_figures bash ${windows_tests}/pictures_test.sh
-            $<TARGET_FILE:headless> ${FRACTALS_NATIVE_BUILD}/bin/headless ${programs_table})
+            $<TARGET_FILE:headless> ${FRACTALS_NATIVE_BUILD}/bin/headless ${programs_table}
+            ${CMAKE_BINARY_DIR}/executables.tsv)
 endif()
 
 # What a Windows user downloads: the installer, installed and uninstalled, and the zip.
