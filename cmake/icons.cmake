@@ -28,17 +28,24 @@ foreach(program IN LISTS FRACTAL_PROGRAMS)
   set(picture ${CMAKE_SOURCE_DIR}/docs/${program}.png)
   if(NOT EXISTS ${picture})
     # A program without its picture in docs/ yet (./fractals pictures makes them): the headless
-    # runner draws the run of its row here, which may stop blocked (status 3) in its last wait.
-    if(CMAKE_CROSSCOMPILING)
+    # runner draws the run of its row here, which may stop blocked (status 3) in its last wait;
+    # a cross-compiled build takes the runner of the native build it names.
+    if(NOT CMAKE_CROSSCOMPILING)
+      set(runner $<TARGET_FILE:headless>)
+      set(runner_target headless)
+    elseif(FRACTALS_NATIVE_BUILD)
+      set(runner ${FRACTALS_NATIVE_BUILD}/bin/headless)
+      set(runner_target)
+    else()
       message(FATAL_ERROR "${program} has no picture ${picture} for its icons: make it with "
-                          "./fractals pictures")
+                          "./fractals pictures, or name a native build in FRACTALS_NATIVE_BUILD")
     endif()
     set(picture ${CMAKE_BINARY_DIR}/share/pictures/${program}.png)
     file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/share/pictures)
     add_custom_command(OUTPUT ${picture}
-      COMMAND sh -c "\"$0\" \"$@\" || [ $? = 3 ]" $<TARGET_FILE:headless> ${program}
+      COMMAND sh -c "\"$0\" \"$@\" || [ $? = 3 ]" ${runner} ${program}
               --seed ${${program}_picture_seed} --keys ${${program}_picture_keys} --png ${picture}
-      DEPENDS headless VERBATIM)
+      DEPENDS ${runner_target} VERBATIM)
   endif()
   set(name ${FRACTAL_ENTRY_PREFIX}${program})
   if(WIN32)
