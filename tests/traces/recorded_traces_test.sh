@@ -94,6 +94,10 @@ while IFS=$'\t' read -r exe args expected recorded_parts; do
     failures=$((failures + 1))
   fi
 done <"$here/recorded.txt"
-[ "$count" -gt 0 ] || { echo "FAIL no recorded run of ${only:-any executable}"; exit 1; }
+[ "$count" -gt 0 ] || {
+  echo "FAIL no recorded run of ${only:-any executable} (a new program's are recorded with" \
+    "bash tests/traces/recorded_traces_test.sh HEADLESS --record)"
+  exit 1
+}
 echo "$count runs as recorded, $failures different"
 [ "$failures" = 0 ]
