@@ -102,8 +102,8 @@ class RowWatch : public GrowthWatch {
     if (size == 0) return;
     ++run_;
     // As the program works them out: the 32-bit values divided in double precision.
-    last_col_ = static_cast<long>(std::floor(600.0 / size));
-    last_row_ = static_cast<long>(std::floor(400.0 / size));
+    last_col_ = static_cast<long>(std::floor((double{look_.limit_x} - look_.seed_x) / size));
+    last_row_ = static_cast<long>(std::floor((double{look_.limit_y} - look_.seed_y) / size));
     row_ = -1;
   }
   void box(float x1, float y1, float, float, int) override {

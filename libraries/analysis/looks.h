@@ -20,14 +20,15 @@ enum class Shows {
 };
 
 // What a program draws, from its own constants: the top-left corner of the seed's box (or of
-// cell column and row 0 for growth), the cell's width and height in pixels and the cluster's
-// colour.
+// cell column and row 0 for growth), the cell's width and height in pixels, the cluster's colour
+// and, for rows, the far corner of the area they grow over.
 struct Look {
   std::string_view program;
   Shows shows;
   float seed_x, seed_y;
   float cell_w, cell_h;
   int colour;
+  float limit_x, limit_y;
 };
 
 // The looks of the programs that describe theirs (the "looks" of NAME/NAME.json, which the build
