@@ -276,10 +276,25 @@ async function awaitScreen(page, png, what, ms = 15000) {
   }
 }
 
+// Runs `body()`; a failure is told with what the page met (its state, its failure's text and
+// detail, its errors), which says more than the wait that timed out.
+async function withPageTold(page, what, body) {
+  try {
+    await body();
+  } catch (error) {
+    const [state, failure] = await page.evaluate(() => [document.body.dataset.state,
+      `${document.getElementById('failure-text').textContent} ` +
+      document.getElementById('failure-detail').textContent]);
+    throw new Error(`${what}: ${error.message}; the page is ${state}` +
+                    (state === 'failed' ? `: ${failure}` : '') +
+                    `; its errors: ${(page.errors ?? []).join('; ') || 'none'}`);
+  }
+}
+
 module.exports = {
   engine, lacks, phone, tablet, setHidden, hideInPage, serveSite, withSite, launchBrowser,
   launchChromium,
   openProgram,
   waitForGate, startByClick, awaitTitleWait, awaitGrowthOver, afterFrame, coreShare,
-  headlessPicture, headlessTrace, loadPicture, differingPixels, awaitScreen,
+  headlessPicture, headlessTrace, loadPicture, differingPixels, awaitScreen, withPageTold,
 };

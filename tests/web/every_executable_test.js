@@ -10,7 +10,7 @@ const assert = require('node:assert');
 const fs = require('node:fs');
 const {
   withSite, openProgram, startByClick, awaitTitleWait, headlessPicture, loadPicture,
-  differingPixels, awaitScreen,
+  differingPixels, awaitScreen, withPageTold,
 } = require('./browser');
 
 // How a run gets to its end once its title has ended, by the "end" of its program's NAME.json:
@@ -54,10 +54,12 @@ test('every executable runs to its end as the headless runner does', async () =>
   await withSite(async (browser, url) => {
     for (const [exe, seed, end] of runs) {
       const page = await openProgram(browser, url, `?run=${exe}&seed=${seed}&unpaced`);
-      await startByClick(page);
-      await awaitTitleWait(page);
-      await end(page, exe, seed);
-      await page.waitForSelector('body[data-state="ended"]', { timeout: 5000 });
+      await withPageTold(page, exe, async () => {
+        await startByClick(page);
+        await awaitTitleWait(page);
+        await end(page, exe, seed);
+        await page.waitForSelector('body[data-state="ended"]', { timeout: 5000 });
+      });
       assert.deepStrictEqual(page.errors, [], `${exe}: errors on the page`);
       await page.close();
     }

@@ -9,7 +9,7 @@ const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const {
-  withSite, openProgram, startByClick, awaitTitleWait, headlessPicture, awaitScreen,
+  withSite, openProgram, startByClick, awaitTitleWait, headlessPicture, awaitScreen, withPageTold,
 } = require('./browser');
 
 const name = process.env.FRACTALS_NEW_PROGRAM;
@@ -49,17 +49,7 @@ test('the new program is in the chooser and runs to its end, with no figures', a
 
     for (const exe of program.executables) {
       const page = await openProgram(browser, url, `?run=${exe}&seed=1&unpaced`);
-      try {
-        await runToTheEnd(page, exe);
-      } catch (error) {
-        // What the page met says more than the wait that timed out.
-        const [state, failure] = await page.evaluate(() => [document.body.dataset.state,
-          `${document.getElementById('failure-text').textContent} ` +
-          document.getElementById('failure-detail').textContent]);
-        throw new Error(`${exe}: ${error.message}; the page is ${state}` +
-                        (state === 'failed' ? `: ${failure}` : '') +
-                        `; its errors: ${page.errors.join('; ') || 'none'}`);
-      }
+      await withPageTold(page, exe, () => runToTheEnd(page, exe));
       assert.deepStrictEqual(page.errors, [], `${exe}: errors on the page`);
       await page.close();
     }
