@@ -30,10 +30,10 @@ foreach(program IN LISTS FRACTAL_PROGRAMS)
   endif()
   string(APPEND described "${program} (${${program}_package})")
 endforeach()
-set(paragraph "${FRACTAL_PROGRAM_COUNT_CAPITAL} small programs that each grow a fractal cluster on a 640 x 480, \
-16-colour screen, by one rule of the diffusion-limited-aggregation family: ${described}. Each \
-opens with a bilingual (Dutch and English) title screen, plays a short tone, waits for a key and \
-grows its cluster in a window, at the pace of a period display.")
+set(paragraph "${FRACTAL_PROGRAM_COUNT_CAPITAL} small programs that each grow a fractal cluster \
+on a 640 x 480, 16-colour screen, by one rule of the diffusion-limited-aggregation family: \
+${described}. Each opens with a bilingual (Dutch and English) title screen, plays a short tone, \
+waits for a key and grows its cluster in a window, at the pace of a period display.")
 set(forms "Every program comes in two forms (NAME and NAME${FRACTAL_SECOND_FORM_SUFFIX}). The \
 headless runner replays any of them deterministically and writes traces, pictures and \
 recordings.")

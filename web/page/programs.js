@@ -3,7 +3,8 @@
 // programs and each program's NAME.json, which the build writes into table.js.
 import { table } from './table.js';
 
-export const titleWait = 'After its tune, the title screen waits for any key, or a tap on the screen.';
+export const titleWait =
+    'After its tune, the title screen waits for any key, or a tap on the screen.';
 // What a visitor is told of the end, by how a run ends (a program that ends on a typed size says
 // so in its own guide).
 const endGuides = {
