@@ -3,13 +3,16 @@
 // every part of the runtime the page uses; the web platform and the page's entry use, of the
 // module's properties, only those the table declares, offer those it declares as offered, and
 // the built module uses all it declares; and the page, which reaches the module only through the
-// bindings made from the table, gives it every hook (else its gate says what it lacks).
+// bindings made from the table, gives it every hook (else its gate says what it lacks); the
+// text layer that the module tells the page of is the screen's, row by row.
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
-const { withSite, openProgram } = require('./browser');
+const {
+  withSite, openProgram, waitForGate, startByClick, awaitTitleWait, headlessTrace,
+} = require('./browser');
 
 const source = path.join(__dirname, '..', '..');
 const site = process.env.FRACTALS_SITE;
@@ -31,8 +34,9 @@ function propertiesUsed(folder, pattern) {
   for (const file of fs.readdirSync(path.join(source, folder))) {
     if (!pattern.test(file)) continue;
     const text = fs.readFileSync(path.join(source, folder, file), 'utf8');
-    for (const [, name, assignment] of text.matchAll(/Module\['(\w+)'\](\s*=(?!=))?/g)) {
-      (assignment ? assigned : read).push(name);
+    const uses = /Module(?:\[(['"])(\w+)\1\]|\.(\w+))(\s*=(?!=))?/g;
+    for (const [, , quoted, dotted, assignment] of text.matchAll(uses)) {
+      (assignment ? assigned : read).push(quoted ?? dotted);
     }
   }
   return { assigned: [...new Set(assigned)].sort(),
@@ -80,6 +84,44 @@ test('the page gives the module every hook the table declares', async () => {
     // openProgram waits for the gate, which says why the module cannot be made when it cannot.
     const page = await openProgram(browser, url, '?run=murvane');
     assert.deepStrictEqual(page.errors, []);
+    await page.close();
+  });
+});
+
+// Keeps the rows of the text layer as the module last told them through the page's hook (an
+// init script).
+function keepToldRows() {
+  let create;
+  Object.defineProperty(window, 'createFractals', {
+    configurable: true,
+    set: (f) => { create = f; },
+    get: () => create && ((options) => create(options.onText ? {
+      ...options,
+      onText: (rows) => {
+        window.toldRows = rows;
+        options.onText(rows);
+      },
+    } : options)),
+  });
+}
+
+test("the page hears the screen's whole text layer, row by row", async () => {
+  // The title screen's lines, from the top row down, as the runner prints them.
+  const lines = headlessTrace(['murvane', '--max-ops', '40'])
+      .filter((line) => line.startsWith('print_line '))
+      .map((line) => JSON.parse(line.slice('print_line '.length)));
+  assert.ok(lines.length > 10, lines.join('\n'));
+  await withSite(async (browser, url) => {
+    const page = await browser.newPage();
+    await page.addInitScript(keepToldRows);
+    await page.goto(`${url}?run=murvane`);
+    await waitForGate(page);
+    await startByClick(page);
+    await awaitTitleWait(page);
+    const rows = await page.evaluate(() => window.toldRows);
+    assert.strictEqual(rows.length, 30, 'rows of the text layer');
+    assert.ok(rows.every((row) => row.length <= 80), 'a row longer than the screen is wide');
+    assert.deepStrictEqual(rows.slice(0, lines.length), lines.map((line) => line.trimEnd()));
     await page.close();
   });
 });

@@ -6,10 +6,6 @@
 const states = ['loading', 'choosing', 'gate', 'running', 'ended', 'failed'];
 const changes = new EventTarget();
 
-export function pageState() {
-  return document.body.dataset.state;
-}
-
 // Every change is told, one to the same state too: the page's parts hear of each.
 export function setPageState(state) {
   if (!states.includes(state)) throw new Error(`the page has no state called "${state}"`);
