@@ -66,7 +66,7 @@ foreach(row IN LISTS page_interface_rows)
   endif()
 endforeach()
 string(CONCAT page_interface_js
-  "// The module's exports, called through ccall.\nconst exportedFunctions = [\n${export_entries}];\n"
+  "// The module's exports, each with the name of its binding.\nconst exportedFunctions = [\n${export_entries}];\n"
   "// The parts of emscripten's runtime that the page uses.\n"
   "const runtimeParts = [\n${runtime_entries}];\n"
   "// What the page may give the module for a run.\nconst givenProperties = [\n${give_entries}];\n"
