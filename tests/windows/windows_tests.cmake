@@ -129,4 +129,8 @@ if(FRACTALS_NATIVE_BUILD)
 endif()
 if(native_tests)
   set_property(TEST ${native_tests} APPEND PROPERTY FIXTURES_REQUIRED native_build)
+  add_test(NAME windows.native_build_required
+           COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/other_builds_test.py --listed
+                   ${CMAKE_BINARY_DIR} native_build=${FRACTALS_NATIVE_BUILD})
+  set_tests_properties(windows.native_build_required PROPERTIES LABELS windows)
 endif()
