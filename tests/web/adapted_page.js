@@ -40,6 +40,11 @@ function actInPage([finder, selector, action, value]) {
   if (!element) return { missing: true };
   switch (action) {
     case 'visible': return visible;
+    case 'disabled': return element.disabled === true;
+    case 'box': {
+      const box = element.getBoundingClientRect();
+      return visible ? { x: box.x, y: box.y, width: box.width, height: box.height } : null;
+    }
     case 'text': return element.textContent;
     case 'attribute': return element.getAttribute(value);
     case 'checked': return element.checked;
@@ -68,6 +73,12 @@ function actInPage([finder, selector, action, value]) {
   }
 }
 
+// The source of a function of no arguments that calls `fn` with `arg`, as a script put into
+// each document runs.
+function initSource(fn, arg) {
+  return arg === undefined ? fn.toString() : `() => (${fn})(${JSON.stringify(arg)})`;
+}
+
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // A file the browser downloaded into `dir`, as Playwright's Download offers it.
@@ -81,7 +92,9 @@ function downloaded(file) {
 
 // `driver` gives: run(source, arg) (the result of the function whose source it is, awaited),
 // goto(url), reload(), title(), close(), screenshot() (a PNG's bytes), setViewport(size),
-// key(kind, name) ('down' or 'up', a Playwright key name), click(x, y), tap(x, y) (or none),
+// key(kind, name) ('down' or 'up', a Playwright key name), click(x, y), mouse(kind, x, y)
+// ('move' to the point, 'down' or 'up'), tap(x, y) and touchDown(x, y) (resolving to a function
+// that lifts the finger) or none,
 // addInitScript(source), errorsSince() (the page's errors since last asked), downloads (the
 // folder downloads go to) or nextDownload() (the next file the page offered, as { name, data }
 // in base64, or null), setOffline(offline) (or none).
@@ -103,6 +116,11 @@ class AdaptedPage {
       type: async (text) => {
         for (const key of text) await this.keyboard.press(key);
       },
+    };
+    this.mouse = {
+      move: (x, y) => this.input(() => driver.mouse('move', x, y)),
+      down: () => this.input(() => driver.mouse('down')),
+      up: () => this.input(() => driver.mouse('up')),
     };
     const lacking = (what) => () => {
       throw new Error(`${engine} has no ${what} here: the test declares what it needs`);
@@ -135,7 +153,7 @@ class AdaptedPage {
     return value;
   }
 
-  async addInitScript(fn) { await this.driver.addInitScript(fn.toString()); }
+  async addInitScript(fn, arg) { await this.driver.addInitScript(initSource(fn, arg)); }
 
   async addScriptTag({ path }) {
     await this.evaluate((source) => {
@@ -182,9 +200,11 @@ class AdaptedPage {
     return this.evaluate(actInPage, [findInPage.toString(), selector, action, value]);
   }
 
-  async waitForSelector(selector, options = {}) {
-    await this.poll(async () => (await this.act(selector, 'visible')) === true,
-                    `the selector ${selector}`, options);
+  // Waits for the element to be visible, or with `state: 'hidden'` to be hidden or gone.
+  async waitForSelector(selector, { state = 'visible', ...options } = {}) {
+    const want = state !== 'hidden';
+    await this.poll(async () => (await this.act(selector, 'visible')) === want,
+                    `the selector ${selector} ${state}`, options);
   }
 
   // Waits for the element to be visible, then resolves to the point at its centre.
@@ -206,7 +226,19 @@ class AdaptedPage {
     await this.input(() => this.driver.tap(x, y));
   }
 
+  // A finger put down at the point (x, y) of the viewport; resolves to a way to lift it.
+  async touchDown(x, y) {
+    if (!this.driver.touchDown) throw new Error(`${this.engine} has no touch here`);
+    let lift;
+    await this.input(async () => { lift = await this.driver.touchDown(x, y); });
+    return () => this.input(lift);
+  }
+
   async isVisible(selector) { return (await this.act(selector, 'visible')) === true; }
+  async isHidden(selector) { return !(await this.isVisible(selector)); }
+  isDisabled(selector) { return this.present(selector, 'disabled'); }
+  // `fn` of the elements that `selector` names, in the page.
+  $$eval(selector, fn) { return this.act(selector, 'all', fn.toString()); }
 
   async present(selector, action, value) {
     const result = await this.act(selector, action, value);
@@ -226,7 +258,13 @@ class AdaptedPage {
   }
   check(selector) { return this.setChecked(selector, true); }
   uncheck(selector) { return this.setChecked(selector, false); }
-  locator(selector) { return { count: () => this.act(selector, 'count') }; }
+  locator(selector) {
+    return {
+      count: () => this.act(selector, 'count'),
+      boundingBox: () => this.act(selector, 'box'),
+      textContent: () => this.textContent(selector),
+    };
+  }
 
   async setViewportSize(size) { await this.driver.setViewport(size); }
 
@@ -278,4 +316,4 @@ class AdaptedPage {
   }
 }
 
-module.exports = { AdaptedPage };
+module.exports = { AdaptedPage, initSource };

@@ -33,7 +33,12 @@ async function pageDriver(browser, device, downloads) {
     setViewport: (size) => page.setViewport({ ...size, deviceScaleFactor, hasTouch }),
     key: (kind, key) => page.keyboard[kind](keyNames[key] || key),
     click: (x, y) => page.mouse.click(x, y),
+    mouse: (kind, x, y) => (kind === 'move' ? page.mouse.move(x, y) : page.mouse[kind]()),
     tap: (x, y) => page.touchscreen.tap(x, y),
+    touchDown: async (x, y) => {
+      const touch = await page.touchscreen.touchStart(x, y);
+      return () => touch.end();
+    },
     addInitScript: (source) => page.evaluateOnNewDocument(`(${source})()`),
     errorsSince: async () => errors.splice(0),
     setOffline: (offline) => page.setOfflineMode(offline),

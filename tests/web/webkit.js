@@ -149,6 +149,11 @@ function windowDriver(session, handle, browser, downloads) {
     click: async (x, y) => {
       await (await actions()).move({ x, y, origin: Origin.VIEWPORT }).click().perform();
     },
+    mouse: async (kind, x, y) => {
+      const chain = await actions();
+      await (kind === 'move' ? chain.move({ x, y, origin: Origin.VIEWPORT })
+                             : kind === 'down' ? chain.press() : chain.release()).perform();
+    },
     addInitScript: async (source) => { initSources.push(source); },
     nextDownload: () => driver.run('() => window.testDownloads.shift() || null'),
     errorsSince: async () => errors.splice(0),
