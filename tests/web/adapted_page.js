@@ -37,6 +37,9 @@ function actInPage([finder, selector, action, value]) {
   if (action === 'count') {
     return document.querySelectorAll(selector).length;
   }
+  if (action === 'all') {  // `value`: the source of a function of the elements
+    return eval(`(${value})`)([...document.querySelectorAll(selector)]);
+  }
   if (!element) return { missing: true };
   switch (action) {
     case 'visible': return visible;
@@ -93,8 +96,7 @@ function downloaded(file) {
 // `driver` gives: run(source, arg) (the result of the function whose source it is, awaited),
 // goto(url), reload(), title(), close(), screenshot() (a PNG's bytes), setViewport(size),
 // key(kind, name) ('down' or 'up', a Playwright key name), click(x, y), mouse(kind, x, y)
-// ('move' to the point, 'down' or 'up'), tap(x, y) and touchDown(x, y) (resolving to a function
-// that lifts the finger) or none,
+// ('move' to the point, 'down' or 'up'), tap(x, y) (or none),
 // addInitScript(source), errorsSince() (the page's errors since last asked), downloads (the
 // folder downloads go to) or nextDownload() (the next file the page offered, as { name, data }
 // in base64, or null), setOffline(offline) (or none).
@@ -102,7 +104,6 @@ class AdaptedPage {
   constructor(driver, engine) {
     this.driver = driver;
     this.engine = engine;
-    this.errors = [];
     this.listeners = [];
     this.keyboard = {
       down: (key) => this.input(() => driver.key('down', key)),
@@ -129,10 +130,11 @@ class AdaptedPage {
                    resume: lacking('page clock') };
   }
 
-  // Takes in the page's errors since the last call, for page.errors and 'pageerror'.
+  // Takes in the page's errors since the last call, for 'pageerror': their messages, as
+  // Playwright's errors have them (the engines say "Error: message").
   async collectErrors() {
-    for (const message of await this.driver.errorsSince()) {
-      this.errors.push(message);
+    for (const said of await this.driver.errorsSince()) {
+      const message = said.replace(/^(Uncaught )?([A-Z]\w*)?Error: /, '');
       for (const f of this.listeners) f(new Error(message));
     }
   }
@@ -226,14 +228,6 @@ class AdaptedPage {
     await this.input(() => this.driver.tap(x, y));
   }
 
-  // A finger put down at the point (x, y) of the viewport; resolves to a way to lift it.
-  async touchDown(x, y) {
-    if (!this.driver.touchDown) throw new Error(`${this.engine} has no touch here`);
-    let lift;
-    await this.input(async () => { lift = await this.driver.touchDown(x, y); });
-    return () => this.input(lift);
-  }
-
   async isVisible(selector) { return (await this.act(selector, 'visible')) === true; }
   async isHidden(selector) { return !(await this.isVisible(selector)); }
   isDisabled(selector) { return this.present(selector, 'disabled'); }
@@ -301,12 +295,19 @@ class AdaptedPage {
     }
     const dir = this.driver.downloads;
     const before = new Set(fs.readdirSync(dir));
-    // Whole once no partial file is left beside it.
+    // Whole once no partial file is left beside it (the browser may still rename it).
+    const size = (file) => {
+      try {
+        return fs.statSync(file).size;
+      } catch {
+        return 0;
+      }
+    };
     const name = await this.poll(() => {
       const now = fs.readdirSync(dir);
       const found = now.find((f) => !before.has(f) && !f.endsWith('.part'));
-      return found && !now.some((f) => f.endsWith('.part')) &&
-             fs.statSync(`${dir}/${found}`).size > 0 && found;
+      return found && !now.some((f) => f.endsWith('.part')) && size(`${dir}/${found}`) > 0 &&
+             found;
     }, 'a download', { timeout, polling: 50 });
     // Moved to a folder of its own, so that the next file of the same name keeps that name.
     const kept = fs.mkdtempSync(`${dir}/../download-`);

@@ -15,6 +15,9 @@ const lacking = {
     console: "the page's console is read through Playwright's, which drives Chromium only",
     clock: "the page's clock is held by Playwright's fake timers, which drive Chromium only",
     emulation: "a phone's or tablet's screen is Chromium's device emulation",
+    heldTouch: "Firefox's touch held until a run ends gives no click (its taps last 300 ms at " +
+               'most), and with longer taps allowed it ended in varying ways here, not yet ' +
+               'understood',
     fullscreen: "headless Firefox takes the driver's Escape without leaving full screen",
     resume: "Firefox's audio clock runs again up to half a second after it is resumed, past " +
             'the times that the hidden and paused runs are held to',
@@ -26,6 +29,10 @@ const lacking = {
     clock: "the page's clock is held by Playwright's fake timers, which drive Chromium only",
     emulation: "a phone's or tablet's screen is Chromium's device emulation",
     touch: "WebKitGTK's WebDriver sends no touches",
+    heldTouch: "WebKitGTK's WebDriver sends no touches",
+    splitClick: 'WebKit sends no click for a press and a release on two elements',
+    processes: "MiniBrowser's windows share one web process, which runs their programs in turns",
+    pixelRatio: "WebKitGTK's WebDriver cannot set the display's pixels per CSS pixel",
     offline: "WebKitGTK's WebDriver cannot take the network away (the server is stopped instead)",
     fullscreen: "MiniBrowser under its driver takes the driver's Escape without leaving full " +
                 'screen',

@@ -35,10 +35,6 @@ async function pageDriver(browser, device, downloads) {
     click: (x, y) => page.mouse.click(x, y),
     mouse: (kind, x, y) => (kind === 'move' ? page.mouse.move(x, y) : page.mouse[kind]()),
     tap: (x, y) => page.touchscreen.tap(x, y),
-    touchDown: async (x, y) => {
-      const touch = await page.touchscreen.touchStart(x, y);
-      return () => touch.end();
-    },
     addInitScript: (source) => page.evaluateOnNewDocument(`(${source})()`),
     errorsSince: async () => errors.splice(0),
     setOffline: (offline) => page.setOfflineMode(offline),
@@ -91,6 +87,8 @@ async function launchFirefox() {
         'browser.download.alwaysOpenPanel': false,
         // The clipboard read without the menu that asks the visitor to paste.
         'dom.events.testing.asyncClipboard': true,
+        // Scroll bars over the page, as on phones and GNOME's desktop, not beside it.
+        'ui.useOverlayScrollbars': 1,
       },
     });
   } catch (error) {
