@@ -38,6 +38,7 @@ const lacking = {
                 'screen',
     frames: 'MiniBrowser on Xvfb draws some frames 50 ms late, and the pace then wakes by ' +
             'timers for a while',
+    locale: "MiniBrowser's languages are its process's, the same for every page of the session",
     early: "WebKitGTK's WebDriver runs the test's scripts in a page only after the page's own",
   },
 };

@@ -38,9 +38,6 @@ function durationOf(file) {
   return Math.max(...packets.map((p) => Number(p.pts_time) + (Number(p.duration_time) || 0)));
 }
 const stillMs = 3000;
-// How far the recording's length may be from the time recorded: 5 %, and where the engine draws
-// frames late, the two frames after the end that the recording waits for.
-const slack = (runMs) => 0.05 * runMs + (lacks('frames') ? 100 : 0);
 
 // Records ostrel from its title's wait to its end, pausing the run for `pauseMs` as it grows
 // when asked, the finished cluster left on the screen for a still stretch of 3 s before the key
@@ -49,9 +46,14 @@ async function recordOstrel(browser, url, dir, pauseMs = 0) {
   const page = await openProgram(browser, url, `?run=ostrel&seed=${seed}`);
   await startByClick(page);
   await awaitTitleWait(page);
-  // The moment the page took the click (a driver may answer well after it).
-  await page.evaluate(() => document.getElementById('record').addEventListener(
-      'click', () => { window.recordedFrom = performance.now(); }, { once: true }));
+  // The moments the page took the clicks (a driver may answer well after them).
+  await page.evaluate(() => {
+    document.getElementById('record').addEventListener(
+        'click', () => { window.recordedFrom = performance.now(); }, { once: true });
+    window.pauseClicks = [];
+    document.getElementById('pause').addEventListener(
+        'click', () => window.pauseClicks.push(performance.now()));
+  });
   await page.click('#record');
   assert.strictEqual(await page.textContent('#record'), 'Stop recording');
   await page.focus('#screen');
@@ -62,10 +64,9 @@ async function recordOstrel(browser, url, dir, pauseMs = 0) {
   if (pauseMs) {
     await page.waitForSelector('#run-time:text("Time grown 0:00")', { timeout: 5000 });
     await page.click('#pause');
-    const from = Date.now();
     await page.waitForTimeout(pauseMs);
     await page.click('#pause');
-    paused = Date.now() - from;
+    paused = await page.evaluate(() => window.pauseClicks[1] - window.pauseClicks[0]);
     await page.selectOption('#speed', '1');
     await page.focus('#screen');
   }
@@ -152,7 +153,7 @@ test('a recorded ostrel shows the whole run, its pixels whole, at a steady rate'
                                   'packet=pts_time,duration_time');
       t.diagnostic(`${stream}: ${packets[0].pts_time} to ${packets[packets.length - 1].pts_time}`);
     }
-    assert.ok(Math.abs(seconds * 1000 - runMs) < slack(runMs),
+    assert.ok(Math.abs(seconds * 1000 - runMs) < 0.05 * runMs,
               `the recording lasts ${seconds} s, the run ${runMs} ms`);
 
     // A frame every 1/60 s from 0 s on, still screens included (from the engine's recorder,
@@ -191,7 +192,7 @@ test('a recording paused with the run leaves the pause out', async (t) => {
     const seconds = durationOf(file);
     t.diagnostic(`recorded for ${Math.round(runMs)} ms besides a 3 s pause; the file lasts ` +
                  `${seconds} s`);
-    assert.ok(Math.abs(seconds * 1000 - runMs) < slack(runMs),
+    assert.ok(Math.abs(seconds * 1000 - runMs) < 0.05 * runMs,
               `the recording lasts ${seconds} s, the run without its pause ${runMs} ms`);
   });
 });

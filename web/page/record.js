@@ -108,8 +108,11 @@ export function recordRuns(runner, { canvas, sound, button, offer }) {
   document.addEventListener('visibilitychange', follow);
   runner.addEventListener('state', ({ detail }) => {
     if (detail === 'running') offer.hidden = true;
-    // The run's last picture is on the screen: it is the recording's last frame.
+    // The run's last picture is on the screen: it is the recording's last frame. The page's
+    // encoder, which counts its own time, ends with the run (one frame more, that picture)
+    // however late the display's frames come; the browser's recorder takes what they show.
     if ((detail === 'ended' || detail === 'failed') && recorder) {
+      if (recorder instanceof FrameRecorder) recorder.pause();
       requestAnimationFrame(() => requestAnimationFrame(stop));
     }
     update();
