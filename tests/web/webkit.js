@@ -118,7 +118,10 @@ function windowDriver(session, handle, browser, downloads) {
   });
   const run = async (source, arg) => {
     const result = await session.executeAsyncScript(
-        `(${runInPage})(...arguments)`, prepareDocument.toString(), initSources, source, arg);
+        `(${runInPage})(...arguments)`, prepareDocument.toString(), initSources, source, arg)
+        .catch((error) => {
+          throw new Error(`${error.message}, running ${source.slice(0, 120)}`);
+        });
     errors.push(...result.errors);
     if (result.error) throw new Error(result.error);
     return result.value;
