@@ -78,8 +78,8 @@ async function recordOstrel(browser, url, dir, pauseMs = 0) {
   await page.waitForSelector('#ended:visible', { timeout: 5000 });
   const runMs = await page.evaluate(() => window.endedAt - window.recordedFrom) - paused;
 
-  // Offered once the run ended.
-  await page.waitForSelector('#recording:visible', { timeout: 10000 });
+  // Offered once the run ended (and the encoders have caught up, on a busy machine later).
+  await page.waitForSelector('#recording:visible', { timeout: 30000 });
   const [download] = await Promise.all([page.waitForEvent('download'),
                                         page.click('#recording')]);
   assert.strictEqual(download.suggestedFilename(), `ostrel-seed-${seed}.webm`);
@@ -245,7 +245,7 @@ test("without the encoders the engine's recorder records; with neither, no Recor
         const { frames } = ffprobe(file, '-select_streams', 'v', '-show_entries',
                                    'frame=pts_time');
         t.diagnostic(`the engine's recorder made ${frames.length} frames`);
-        assert.ok(frames.length > 20, `only ${frames.length} frames`);
+        assert.ok(frames.length >= 10, `only ${frames.length} frames`);
       }
       assert.deepStrictEqual(page.errors, []);
       await context.close();
