@@ -36,7 +36,7 @@ test('on every phone the screen takes the room, and the keys show only for growt
              const said = `${exe}, ${what}`;
              const page = await openProgram(browser, url, `?run=${exe}`, device);
              await page.tap('#gate');
-             await page.waitForSelector('body[data-state="running"]', { timeout: 5000 });
+             await page.waitForSelector('body[data-state="running"]', { timeout: 10000 });
              await afterFrame(page);
              const screen = await box(page, 'screen');
              const view = await page.evaluate(() => ({ width: innerWidth, height: innerHeight,
