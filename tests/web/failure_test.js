@@ -6,7 +6,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { lacks, phone, withSite, openProgram } = require('./browser');
+const { lacks, phone, eachAtOnce, withSite, openProgram } = require('./browser');
 
 // Arms one fault for the first run of the page: `abort` makes the module abort when the program
 // takes its seed, `exception` throws out of the run there, `sound` makes the first tone fail,
@@ -93,7 +93,7 @@ const armable = cases.filter(([kind]) => !early.includes(kind) || !lacks('early'
 
 test('a run that fails says what failed, with its detail, and runs again', async () => {
   await withSite(async (browser, url) => {
-    await Promise.all([{}, phone].map(async (device) => {
+    await eachAtOnce([{}, phone], async (device) => {
       for (const [kind, what, detail] of armable) {
         const context = await browser.newContext(device);
         await context.addInitScript(armFault, kind);
@@ -140,6 +140,6 @@ test('a run that fails says what failed, with its detail, and runs again', async
                   `${said}: errors ${JSON.stringify(page.errors)}`);
         await context.close();
       }
-    }));
+    });
   });
 });

@@ -33,7 +33,7 @@ export async function canEncode(width, height) {
 
 function videoConfig(width, height) {
   return { codec: videoCodec.config, width: width * scale, height: height * scale,
-           bitrate: 8e6, framerate: framesASecond, latencyMode: 'realtime' };
+           bitrate: 8e6, framerate: framesASecond };
 }
 
 // The programs' sound is one voice: one channel.
