@@ -1,6 +1,6 @@
 // The program made from the template (tests/new_program/make_program.sh) on the page of its own
-// build's site: the chooser lists it with both its executables (and no picture, which it does not
-// have yet), the manifest has its shortcut, and each executable runs from its title through its
+// build's site: the chooser lists it with both its executables and the picture the build drew,
+// the manifest has its shortcut, and each executable runs from its title through its
 // growth, exactly the runner's, to its end; its guide is its NAME.json's, and the figures panel,
 // where the analysis knows nothing of it, says so instead of failing. FRACTALS_SITE and
 // FRACTALS_HEADLESS are that build's.
@@ -40,7 +40,7 @@ test('the new program is in the chooser and runs to its end, with no figures', a
     const item = chooser.locator('#programs li', { has: chooser.locator(`h2:text-is("${name}")`) });
     assert.deepStrictEqual(await item.locator('a').evaluateAll(
         (links) => links.map((a) => a.textContent).filter((text) => text)), program.executables);
-    assert.strictEqual(await item.locator('img').count(), 0, `${name} shows a picture it lacks`);
+    assert.strictEqual(await item.locator('img').count(), 1, `${name} shows no picture`);
     const manifest = await chooser.evaluate(async () => (await fetch('manifest.json')).json());
     assert.ok(manifest.shortcuts.some((s) => s.name === name && s.url === `./?run=${name}`),
               `the manifest has no shortcut to ${name}: ${JSON.stringify(manifest.shortcuts)}`);

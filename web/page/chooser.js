@@ -11,21 +11,17 @@ export function showChooser(unknownName) {
     unknown.hidden = false;
   }
   const list = document.getElementById('programs');
-  for (const { name, line, executables: forms, picture: pictured } of programs) {
+  for (const { name, line, executables: forms } of programs) {
     const item = document.createElement('li');
-    // A program without a picture yet (./fractals pictures makes them) shows its name alone.
-    if (pictured) {
-      const picture = Object.assign(document.createElement('img'), {
-        src: `pictures/${name}.png`, alt: `Run ${name}: its finished cluster`, width: 320,
-        height: 240,
-      });
-      const pictureLink = Object.assign(document.createElement('a'), { href: `?run=${name}` });
-      pictureLink.append(picture);
-      item.append(pictureLink);
-    }
+    const picture = Object.assign(document.createElement('img'), {
+      src: `pictures/${name}.png`, alt: `Run ${name}: its finished cluster`, width: 320,
+      height: 240,
+    });
+    const pictureLink = Object.assign(document.createElement('a'), { href: `?run=${name}` });
+    pictureLink.append(picture);
     const heading = Object.assign(document.createElement('h2'), { textContent: name });
     const text = Object.assign(document.createElement('p'), { textContent: line });
-    item.append(heading, text);
+    item.append(pictureLink, heading, text);
     for (const exe of forms) {
       item.append(Object.assign(document.createElement('a'), { href: `?run=${exe}`,
                                                                 textContent: exe }), ' ');
