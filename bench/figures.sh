@@ -19,7 +19,7 @@ shift
       bash "$here/web_figures.sh" "$FRACTALS_WEB_BUILD" "$bin" "$bench"
     fi
     if [ -n "${FRACTALS_WINDOWS_BUILD:-}" ]; then
-      bash "$here/wine_figures.sh" "$FRACTALS_WINDOWS_BUILD"
+      bash "$here/wine_figures.sh" "$FRACTALS_WINDOWS_BUILD" "$bin"
     fi
   fi
 } | awk '{ print; fflush() }
