@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "hosts/catalog/catalog.h"
 #include "hosts/headless/headless_options.h"
+#include "libraries/catalog/catalog.h"
 
 // A whole headless run of a program with a fixed seed and the keys that carry it to its end.
 struct Scenario {

@@ -3,9 +3,9 @@
 #include <fstream>
 
 #include "benches.h"
-#include "hosts/analysis/growth_watch.h"
-#include "hosts/analysis/stats_report.h"
 #include "hosts/headless/headless_run.h"
+#include "libraries/analysis/growth_watch.h"
+#include "libraries/analysis/stats_report.h"
 #include "scenarios.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "hosts/replay/key_script.h"
+#include "libraries/replay/key_script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view script(reinterpret_cast<const char*>(data), size);

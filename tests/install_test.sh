@@ -153,8 +153,8 @@ readme="$prefix/share/doc/fractals/README.md"
 grep -qF "$readme" "$work/page.txt" && [ -f "$readme" ] ||
   fail "the manual page's SEE ALSO does not name the installed $readme"
 while read -r picture; do
-  [ -f "$prefix/share/doc/fractals/$picture" ] || fail "the README's $picture is not installed"
-done < <(grep -o 'docs/[a-z]*\.\(png\|gif\)' "$readme" | sort -u)
+  [ -f "$prefix/share/doc/fractals/$picture" ] || fail "the README's $picture (a picture or a document) is not installed"
+done < <(grep -o 'docs/[a-z_-]*\.\(png\|gif\|md\)' "$readme" | sort -u)
 
 [ "$failures" = 0 ] || exit 1
 echo "installed under a prefix with a space: ${#executables[@]} stripped executables and fractals-headless" \

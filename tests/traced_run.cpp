@@ -14,8 +14,8 @@
 
 #include "hosts/headless/trace.h"
 
-#include "hosts/catalog/catalog.h"
 #include "hosts/headless/headless_run.h"
+#include "libraries/catalog/catalog.h"
 
 std::vector<std::string> TracedRun::starting(std::string_view prefix) const {
   std::vector<std::string> out;

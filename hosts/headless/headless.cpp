@@ -15,12 +15,12 @@
 
 #include "headless_options.h"
 #include "headless_run.h"
-#include "hosts/analysis/growth_watch.h"
-#include "hosts/analysis/stats_report.h"
-#include "hosts/catalog/catalog.h"
+#include "libraries/analysis/growth_watch.h"
+#include "libraries/analysis/stats_report.h"
+#include "libraries/catalog/catalog.h"
 #include "output_check.h"
 #if HEADLESS_GIF
-#include "gif_file.h"
+#include "libraries/recording/gif_file.h"
 #endif
 #if HEADLESS_PNG
 #include "png_file.h"

@@ -5,9 +5,9 @@
 #include <iterator>
 #include <limits>
 
-#include "hosts/replay/key_script.h"
-#include "hosts/replay/run_link.h"
-#include "link_options.h"
+#include "libraries/recording/link_keys.h"
+#include "libraries/replay/key_script.h"
+#include "libraries/replay/run_link.h"
 #include "random_values.h"
 #include "real_chars.h"
 
@@ -77,11 +77,11 @@ constexpr ValuedOption valued_options[] = {
 void take_link(HeadlessOptions& o) {
   const ReadLink read = read_run_link(*o.link);
   if (!read.link) throw std::invalid_argument("--link: " + read.fault);
-  const HeadlessOptions run = options_of_link(*read.link);
-  o.name = run.name;
-  o.seed = run.seed;
-  o.keys = run.keys;
-  o.presses = run.presses;
+  LinkKeys keys = keys_of_link(*read.link);
+  o.name = read.link->name;
+  o.seed = read.link->seed.value_or(0);
+  o.keys = std::move(keys.waits);
+  o.presses = std::move(keys.presses);
 }
 }  // namespace
 

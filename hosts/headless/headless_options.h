@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "libraries/recording/link_keys.h"
 #include "platform/memory/headless_platform.h"
 
 // The command line of the headless runner, checked whole before anything runs.
@@ -14,11 +15,7 @@ struct HeadlessOptions {
   std::uint32_t seed = 0;
   std::deque<float> randoms;
   std::deque<KeyStroke> keys;
-  struct Press {
-    long before;  // the traced operation, counted from 1
-    std::deque<KeyStroke> strokes;
-  };
-  std::vector<Press> presses;
+  std::vector<KeyPress> presses;    // before the traced operation, counted from 1
   std::optional<std::string> link;  // a link to a run: its program, seed and keys
   std::optional<std::string> trace;
   std::optional<std::string> png;

@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "frame/console_services.h"
-#include "hosts/analysis/watching_console.h"
-#include "hosts/replay/numbered_console.h"
-#include "link_options.h"
+#include "libraries/analysis/watching_console.h"
+#include "libraries/recording/link_keys.h"
+#include "libraries/recording/recording_platform.h"
+#include "libraries/replay/numbered_console.h"
 #include "platform/memory/headless_platform.h"
-#include "recording_platform.h"
 #include "trace.h"
 
 namespace {
@@ -30,7 +30,7 @@ HeadlessRun run_headless(const Executable& executable, const HeadlessOptions& op
   // millions of them.
   NumberedConsole numbered(tracer, [&](long number) {
     if (options.max_ops && number > *options.max_ops) throw Limit{};
-    type_presses(options, number, platform);
+    type_presses(options.presses, number, platform);
   });
   const bool numbering = options.max_ops || !options.presses.empty();
   Console& counted = numbering ? static_cast<Console&>(numbered) : tracer;

@@ -2,7 +2,7 @@
 #include <ostream>
 
 #include "headless_options.h"
-#include "hosts/catalog/catalog.h"
+#include "libraries/catalog/catalog.h"
 #include "platform/program_end.h"
 #include "platform/screen.h"
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "frame/console_services.h"
-#include "hosts/catalog/catalog.h"
-#include "hosts/headless/gif_file.h"
-#include "hosts/headless/gif_recording.h"
-#include "hosts/headless/link_options.h"
-#include "hosts/headless/recording_platform.h"
-#include "hosts/replay/numbered_console.h"
-#include "hosts/replay/run_link.h"
+#include "libraries/catalog/catalog.h"
+#include "libraries/recording/gif_file.h"
+#include "libraries/recording/gif_recording.h"
+#include "libraries/recording/link_keys.h"
+#include "libraries/recording/recording_platform.h"
+#include "libraries/replay/numbered_console.h"
+#include "libraries/replay/run_link.h"
 
 namespace {
 std::vector<std::uint8_t> gif_bytes;
@@ -27,13 +27,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE int fractals_gif(const char* query, double speed
   const ReadLink read = read_run_link(query);
   const auto executable = read.link ? find_executable(read.link->name) : std::nullopt;
   if (!executable || !(speed >= 0.1 && speed <= 10000)) return -1;
-  const HeadlessOptions options = options_of_link(*read.link);
+  const LinkKeys keys = keys_of_link(*read.link);
   gif_bytes.clear();
   GifFile file(gif_bytes);
   GifRecording recording(file, speed);
-  RecordingPlatform platform(options.keys, options.seed, recording);
+  RecordingPlatform platform(keys.waits, read.link->seed.value_or(0), recording);
   ConsoleServices services(*executable->form, platform);
-  NumberedConsole numbered(services, [&](long number) { type_presses(options, number, platform); });
+  NumberedConsole numbered(services,
+                           [&](long number) { type_presses(keys.presses, number, platform); });
   try {
     run_program(numbered, executable->program_name, executable->program);
   } catch (const Blocked&) {

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "frame/console_services.h"
-#include "hosts/analysis/stats_json.h"
-#include "hosts/analysis/watching_console.h"
-#include "hosts/catalog/catalog.h"
-#include "hosts/replay/key_moments.h"
-#include "hosts/replay/numbered_console.h"
-#include "hosts/replay/run_link.h"
+#include "libraries/analysis/stats_json.h"
+#include "libraries/analysis/watching_console.h"
+#include "libraries/catalog/catalog.h"
+#include "libraries/replay/key_moments.h"
+#include "libraries/replay/numbered_console.h"
+#include "libraries/replay/run_link.h"
 #include "platform/web/web_platform.h"
 
 namespace {

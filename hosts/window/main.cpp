@@ -1,7 +1,7 @@
 // An executable in its window: CMake names it, its one line and its window's class (its menu
 // entry's), and links the catalog of its one program and the program's icon.
 #include "host_arguments.h"
-#include "hosts/catalog/catalog.h"
+#include "libraries/catalog/catalog.h"
 #include "run_in_window.h"
 
 extern const WindowIcon program_icon;

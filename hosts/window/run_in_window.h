@@ -1,5 +1,5 @@
 #pragma once
-#include "hosts/catalog/catalog.h"
+#include "libraries/catalog/catalog.h"
 #include "platform/window_icon.h"
 
 // Runs an executable in a window known by `identity` (titled with the executable's name).

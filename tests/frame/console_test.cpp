@@ -6,7 +6,7 @@
 
 #include "frame/console_services.h"
 #include "hosts/headless/trace.h"
-#include "hosts/replay/key_script.h"
+#include "libraries/replay/key_script.h"
 #include "platform/memory/headless_platform.h"
 #include "tests/case_name.h"
 

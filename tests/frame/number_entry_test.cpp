@@ -7,7 +7,7 @@
 
 #include "frame/console_services.h"
 #include "frame/number_entry.h"
-#include "hosts/replay/key_script.h"
+#include "libraries/replay/key_script.h"
 #include "platform/memory/headless_platform.h"
 #include "tests/case_name.h"
 #include "tests/traced_run.h"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The layers, as the README's layout section draws them: every include of the project's own
+# The layers, as docs/architecture.md draws them: every include of the project's own
 # headers points down (or within its own folder), never up or across. A program sees only the
 # console services; a platform sees only what all platforms share.
 # usage: layers_test.sh SOURCE-DIR
@@ -12,19 +12,21 @@ may_include() {
     platform) echo "platform" ;;
     platform/*) echo "platform" ;;  # what every platform shares, never another platform
     frame) echo "platform" ;;
-    hosts/catalog) echo "frame platform $programs" ;;
-    hosts/analysis) echo "frame platform" ;;
-    hosts/replay) echo "frame platform" ;;
-    hosts/headless) echo "hosts/catalog hosts/analysis hosts/replay frame platform/memory platform" ;;
-    hosts/window) echo "hosts/catalog frame platform/window platform/win32 platform" ;;
-    hosts/page) echo "hosts/catalog hosts/analysis hosts/replay hosts/headless frame platform/web platform" ;;
+    libraries/catalog) echo "frame platform $programs" ;;
+    libraries/analysis) echo "frame platform" ;;
+    libraries/replay) echo "frame platform" ;;
+    libraries/recording) echo "libraries/replay frame platform/memory platform" ;;
+    hosts/headless) echo "$libraries frame platform/memory platform" ;;
+    hosts/window) echo "libraries/catalog frame platform/sdl platform/win32 platform" ;;
+    hosts/page) echo "$libraries frame platform/web platform/memory platform" ;;
     *) echo "frame" ;;  # a program
   esac
 }
 
 programs=$(grep -v '^#' programs.tsv | cut -f1 | tr '\n' ' ')
+libraries=$(echo libraries/*)
 faults=0 checked=0
-for folder in platform platform/* frame $programs hosts/*; do
+for folder in platform platform/* frame $programs libraries/* hosts/*; do
   [ -d "$folder" ] || continue
   allowed=$(may_include "$folder")
   for file in "$folder"/*.h "$folder"/*.cpp "$folder"/*.in; do

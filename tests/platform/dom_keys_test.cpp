@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "hosts/replay/key_script.h"
+#include "libraries/replay/key_script.h"
 #include "platform/web/dom_keys.h"
 
 namespace {

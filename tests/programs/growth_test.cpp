@@ -4,7 +4,7 @@
 
 #include "frame/console_services.h"
 #include "growth/growth.h"
-#include "hosts/replay/key_script.h"
+#include "libraries/replay/key_script.h"
 #include "platform/memory/headless_platform.h"
 #include "platform/program_end.h"
 #include "tests/case_name.h"

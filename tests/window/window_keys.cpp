@@ -14,7 +14,7 @@
 #include "platform/win32/win32_platform.h"
 using SystemWindow = Win32Platform;
 #else
-#include "platform/window/window_platform.h"
+#include "platform/sdl/window_platform.h"
 using SystemWindow = WindowPlatform;
 #endif
 

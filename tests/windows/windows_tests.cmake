@@ -11,7 +11,7 @@ add_subdirectory(${FRACTALS_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EX
 # The GIF tests read the GIFs with giflib, which has no Windows build here.
 list(FILTER unit_test_sources EXCLUDE REGEX "/gif_test\\.cpp$")
 add_executable(unit_tests ${unit_test_sources})
-target_link_libraries(unit_tests PRIVATE headless_lib analysis gtest_main)
+target_link_libraries(unit_tests PRIVATE headless_lib analysis platform_web_parts gtest_main)
 set_target_properties(unit_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 
 set(windows_tests ${CMAKE_CURRENT_SOURCE_DIR}/windows)

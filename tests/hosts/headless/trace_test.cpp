@@ -4,7 +4,7 @@
 #include "hosts/headless/headless_options.h"
 #include "hosts/headless/random_values.h"
 #include "hosts/headless/trace.h"
-#include "hosts/replay/key_script.h"
+#include "libraries/replay/key_script.h"
 #include "tests/traced_run.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
-#include "hosts/analysis/growth_watch.h"
-#include "hosts/analysis/stats_report.h"
-#include "hosts/catalog/catalog.h"
 #include "hosts/headless/headless_run.h"
+#include "libraries/analysis/growth_watch.h"
+#include "libraries/analysis/stats_report.h"
+#include "libraries/catalog/catalog.h"
 #include "tests/traced_run.h"
 
 namespace {

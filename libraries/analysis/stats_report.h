@@ -2,7 +2,7 @@
 #include <ostream>
 #include <string_view>
 
-#include "hosts/analysis/growth_watch.h"
+#include "libraries/analysis/growth_watch.h"
 
 // The figures of a run as one CSV table. For a cluster a long table whose first column, kind,
 // says what a row is: a step (a particle that joined, the seed first: mass,x,y,largest_distance,

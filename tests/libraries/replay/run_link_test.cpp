@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "hosts/headless/headless_options.h"
-#include "hosts/replay/key_moments.h"
-#include "hosts/replay/key_script.h"
-#include "hosts/replay/run_link.h"
+#include "libraries/replay/key_moments.h"
+#include "libraries/replay/key_script.h"
+#include "libraries/replay/run_link.h"
 
 namespace {
 RunKey typed(long before, Key key) {

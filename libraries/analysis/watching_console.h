@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "frame/passing_console.h"
-#include "hosts/analysis/growth_watch.h"
+#include "libraries/analysis/growth_watch.h"
 
 // Passes every operation on to `inner` and shows the watch what was drawn, once it was.
 class WatchingConsole : public PassingConsole<WatchingConsole> {

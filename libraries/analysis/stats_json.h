@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "hosts/analysis/growth_watch.h"
+#include "libraries/analysis/growth_watch.h"
 
 // The figures of a run so far as JSON text, for the page. Lengths are in cells, from the seed;
 // a figure that is not a number (a fit of too few scales) is null.

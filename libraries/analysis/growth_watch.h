@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "hosts/analysis/dimension.h"
+#include "libraries/analysis/dimension.h"
 
 // A particle joining a cluster, and the cluster's figures just after.
 struct ClusterStep {

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "hosts/analysis/stats_json.h"
+#include "libraries/analysis/stats_json.h"
 
 namespace {
 std::string digits(double value) {

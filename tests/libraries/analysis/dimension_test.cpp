@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "hosts/analysis/dimension.h"
+#include "libraries/analysis/dimension.h"
 #include "tests/case_name.h"
 
 namespace {
