@@ -24,10 +24,11 @@
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { execFileSync, spawnSync } = require('node:child_process');
+const { execFileSync } = require('node:child_process');
 const {
   withSite, openProgram, startByClick, awaitTitleWait,
 } = require('../tests/web/browser');
+const { spread, nativeRun } = require('./web_measures');
 
 // Notes in the page when its gate becomes ready and when the click on it comes.
 function watchGate() {
@@ -158,29 +159,11 @@ async function linkLengths(browser, url) {
   return lengths;
 }
 
-// The median of some numbers, and their spread: the lowest and highest, or from 5 on the second
-// lowest and second highest (one stray measurement each way left out).
-function spread(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const cut = sorted.length >= 5 ? 1 : 0;
-  const middle = (sorted.length - 1) / 2;
-  return { median: (sorted[Math.floor(middle)] + sorted[Math.ceil(middle)]) / 2,
-           low: sorted[cut], high: sorted[sorted.length - 1 - cut] };
-}
-
 // The share of a core (in %) that the window process took over a paced murvane run.
 function windowCpu() {
   const said = execFileSync('bash', [path.join(__dirname, 'paced_window_run.sh'),
                                      process.env.FRACTALS_BIN]).toString();
   return Number(said.trim().split(' ')[2]);
-}
-
-// The wall time of the native headless run of murvane, seed 1, in milliseconds.
-function nativeRun() {
-  const start = process.hrtime.bigint();
-  const run = spawnSync(process.env.FRACTALS_HEADLESS, ['murvane', '--seed', '1', '--keys', 'x']);
-  if (run.status !== 0) throw new Error(`headless murvane: status ${run.status}`);
-  return Number(process.hrtime.bigint() - start) / 1e6;
 }
 
 (async () => {

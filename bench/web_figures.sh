@@ -69,13 +69,14 @@ report "murvane paced in Chromium, seed 1, key to bell" \
   "$(awk -v t="$paced_ms" 'BEGIN { print t / 1e3 }')" s \
   "its $area drawn pixels at 1,000,000 a second" "$(awk -v a="$area" 'BEGIN { print a / 1e6 }')" \
   0.9 1.1
-# The same murvane runs in the other engines: unpaced against the native run, paced against its
-# drawn area.
+# The same murvane runs in the other engines: unpaced in turns with the native run, paced against
+# its drawn area.
 for engine in Firefox WebKit; do
-  read -r engine_ms engine_paced_ms < <(FRACTALS_ENGINE=${engine,,} FRACTALS_SITE=$site \
-    FRACTALS_SERVE="$here/../web/serve.sh" node "$here/web_engines.js")
-  report "murvane unpaced in $engine, seed 1, key to bell" "$engine_ms" ms \
-    "the native headless run" "$native_ms" 0 2
+  read -r engine_ms engine_native_ms engine_low engine_high engine_paced_ms < <(
+    FRACTALS_ENGINE=${engine,,} FRACTALS_SITE=$site FRACTALS_HEADLESS="$bin/headless" \
+      FRACTALS_SERVE="$here/../web/serve.sh" node "$here/web_engines.js")
+  report "murvane unpaced in $engine, seed 1, key to bell (median of 3 in turns)" "$engine_ms" ms \
+    "the native headless run" "$engine_native_ms" 0 2 "$engine_low" "$engine_high"
   report "murvane paced in $engine, seed 1, key to bell" \
     "$(awk -v t="$engine_paced_ms" 'BEGIN { print t / 1e3 }')" s \
     "its $area drawn pixels at 1,000,000 a second" "$(awk -v a="$area" 'BEGIN { print a / 1e6 }')" \
