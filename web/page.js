@@ -28,6 +28,7 @@ import { foldSettings } from './page/menu.js';
 import { showEmbedded } from './page/embed.js';
 import { speakTheVisitorsLanguage } from './page/words.js';
 import { playWithGamepads } from './page/gamepad.js';
+import { onPageState, setPageState } from './page/state.js';
 
 const element = (id) => document.getElementById(id);
 
@@ -97,8 +98,8 @@ function showProgram() {
     event.preventDefault();
     runner.run();
   }
-  runner.addEventListener('state', ({ detail }) => {
-    if (detail !== 'gate') {
+  onPageState((state) => {
+    if (state !== 'gate') {
       removeEventListener('keydown', startByKey);
       gate.removeEventListener('click', start);
     }
@@ -107,7 +108,7 @@ function showProgram() {
                    failure: element('failure'), failureText: element('failure-text'),
                    failureDetail: element('failure-detail') });
 
-  document.body.dataset.state = 'gate';
+  setPageState('gate');
   // A link the runner's --link would refuse is refused here too, before anything runs, rather
   // than run otherwise.
   runner.ready().then(() => runner.linkFault()).then((fault) => {

@@ -1,14 +1,29 @@
 #!/usr/bin/env bash
-# Links the module once more with Asyncify's own advice (every function it would instrument with
-# no list given) and fails when one of this project's functions in that advice matches none of
-# the patterns of the list the module is built with: a function missed there would leave a wait
-# that fails only in a visitor's browser.
-# usage: check_suspending.sh ADVICE-FILE PATTERNS NEVER-WAITS -- LINK COMMAND...
-#   (each of PATTERNS and NEVER-WAITS a list of globs separated by commas or spaces)
+# Checks the lists that Asyncify is given, before the module is linked once more with Asyncify's
+# own advice (every function it would instrument with no list given): fails when the page
+# functions that suspend the program (those of the JS library files that call
+# Asyncify.handleSleep) are not those of SUSPENDING, or when one of this project's functions in
+# the advice matches none of the patterns of the list the module is built with. A function missed
+# there would leave a wait that fails only in a visitor's browser.
+# usage: check_suspending.sh ADVICE-FILE PATTERNS NEVER-WAITS SUSPENDING JS-FILES -- LINK COMMAND...
+#   (each of PATTERNS and NEVER-WAITS a list of globs, SUSPENDING of names and JS-FILES of files,
+#   separated by commas or spaces)
 set -euo pipefail
-advice=$1 patterns=$2 never_waits=$3
-shift 3
+advice=$1 patterns=$2 never_waits=$3 suspending=$4 js_files=$5
+shift 5
 [ "$1" = -- ] && shift
+
+# A library function starts at a line "  NAME: function (" of its library object.
+IFS=', ' read -ra libraries <<<"$js_files"
+suspends=$(awk '/^  [a-z_]+: function/ { name = $1; sub(/:$/, "", name) }
+                /Asyncify\.handleSleep/ { print name }' "${libraries[@]}" | sort -u)
+IFS=', ' read -ra listed_names <<<"$suspending"
+listed=$(printf '%s\n' "${listed_names[@]}" | sort -u)
+if [ "$suspends" != "$listed" ]; then
+  echo "check_suspending: the module's list of the page functions that suspend names" \
+    "${listed//$'\n'/ }; those that call Asyncify.handleSleep are ${suspends//$'\n'/ }" >&2
+  exit 1
+fi
 BINARYEN_CORES=1 "$@" >"$advice"  # one core: one line of advice per function
 
 # The advice names functions as the wasm does: demangled, with ( ) , and space escaped as \28

@@ -5,9 +5,10 @@
 #include "dom_keys.h"
 #include "platform/clock_seed.h"
 
-// The page's side, in web_platform.js. The functions that wait suspend the program.
+// The page's side, in the JS library files beside this one (run.js, clock.js, canvas.js, ...).
+// The functions that wait suspend the program.
 extern "C" {
-void web_open(const std::uint32_t* colours, int width, int height);
+void web_open(const std::uint32_t* colours, int width, int height, int columns, int rows);
 double web_now();
 double web_page_now();
 void web_changed(const std::uint8_t* pixels, const std::uint8_t* text);
@@ -31,7 +32,7 @@ namespace {
 constexpr double longest_turn_ms = 15;
 constexpr int checks_between_clock_reads = 64;
 
-static_assert(sizeof(Tone) == 2 * sizeof(double), "web_platform.js reads tones as two doubles");
+static_assert(sizeof(Tone) == 2 * sizeof(double), "sound.js reads tones as two doubles");
 }  // namespace
 
 // The run's clock, which runs at the page's speed and stands still while the page is hidden or
@@ -44,7 +45,7 @@ WebPlatform::Clock::time_point WebPlatform::now() {
 
 WebPlatform::WebPlatform(bool paced) : last_turn_ms_(web_page_now()) {
   if (paced) start_pace(now());
-  web_open(picture_.colours().data(), screen_width, screen_height);
+  web_open(picture_.colours().data(), screen_width, screen_height, text_columns, text_rows);
 }
 
 WebPlatform::~WebPlatform() {

@@ -9,11 +9,11 @@
 #include "platform/run_journal.h"
 
 // The browser page: a canvas drawn from the screen at the display's refresh, the keys the page
-// hands on, WebAudio square waves and the page's clock, through the functions of
-// web_platform.js. The run's clock runs at the page's speed and stops while the page is hidden or
-// the run paused, and so does the run. Drawing is paced as in the window, on that clock. Every
-// wait suspends the program (Asyncify) and hands the browser its event loop back, using no CPU
-// until the wait is over.
+// hands on, WebAudio square waves and the page's clock, through the functions of the JS library
+// files beside this one. The run's clock runs at the page's speed and stops while the page is
+// hidden or the run paused, and so does the run. Drawing is paced as in the window, on that clock.
+// Every wait suspends the program (Asyncify) and hands the browser its event loop back, using no
+// CPU until the wait is over.
 class WebPlatform : public Platform {
  public:
   // Unpaced, the program draws as fast as it can, still giving the browser a turn each frame.

@@ -119,10 +119,17 @@ function recordSound() {
   };
 }
 
-// Waits until the page's gate is ready for the click that starts its program.
+// Waits until the page's gate is ready for the click that starts its program; fails saying what
+// the gate says when it is not, such as why the program cannot be loaded.
 async function waitForGate(page) {
-  await page.waitForSelector('#gate-text:text("click or press a key to start")',
-                             { timeout: 10000 });
+  try {
+    await page.waitForSelector('#gate-text:text("click or press a key to start")',
+                               { timeout: 10000 });
+  } catch (error) {
+    const said = await page.evaluate(() => document.getElementById('gate-text').textContent)
+        .catch(() => '(nothing the test could read)');
+    throw new Error(`the gate is not ready; it says: ${said} (${error.message})`);
+  }
 }
 
 // Chromium's phone and tablet emulation: the size of the page, touch and a mobile viewport.

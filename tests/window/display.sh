@@ -293,7 +293,7 @@ keys_into_report() {
     typed=$(now_ms)
     [ $((typed - not_before)) -ge 450 ] || return 0
     echo "the keys came $((typed - not_before)) ms after the report, not surely within its pause"
-    kill "$program_pid"
+    kill "$program_pid" 2>/dev/null || true  # it may have taken the keys and ended
     wait "$program_pid" 2>/dev/null || true
   done
   fail "the machine stayed too busy to type into the report's pause"

@@ -99,7 +99,10 @@ else
   ended="closed in $exit_ms ms"
 fi
 timeout 10 wineserver -k 2>/dev/null || true
-await 5 test -z "$(wine_processes)" ||
-  fail "wine's processes were left: $(ps -o pid=,args= -p "$(wine_processes | paste -sd,)")"
+# Killed, they take a moment to go, longer on a busy machine.
+if ! await 10 test -z "$(wine_processes)"; then
+  left=$(wine_processes | paste -sd,)
+  [ -z "$left" ] || fail "wine's processes were left: $(ps -o pid=,args= -p "$left")"
+fi
 echo "$exe: title, growth$([ -n "${WINDOW_MANAGER:-}" ] && echo ", resizes")$([ -f "$work/full.png" ] &&
   echo ", full screen"), $ended with status 0"

@@ -8,7 +8,7 @@
 wine_processes() {
   local p
   grep -lsz "^WINEPREFIX=$WINEPREFIX\$" /proc/[0-9]*/environ | cut -d/ -f3 | while read -r p; do
-    tr '\0' ' ' <"/proc/$p/cmdline" 2>/dev/null | grep -qi 'wine\|\.exe' && echo "$p"
+    tr '\0' ' ' 2>/dev/null <"/proc/$p/cmdline" | grep -qi 'wine\|\.exe' && echo "$p"
   done
 }
 

@@ -1,6 +1,7 @@
 // The list of the programs: each with its picture (a link that runs it), a line and links to
 // both forms. An address that names no executable says so here, naming the executables.
 import { programs, executables } from './programs.js';
+import { setPageState } from './state.js';
 
 export function showChooser(unknownName) {
   if (unknownName !== null) {
@@ -27,5 +28,5 @@ export function showChooser(unknownName) {
     }
     list.append(item);
   }
-  document.body.dataset.state = 'choosing';
+  setPageState('choosing');
 }

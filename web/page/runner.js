@@ -16,7 +16,11 @@
 //             all typed, or the visitor took over
 // While a run goes on, `instance` is its module instance and `canvas` shows its screen. The
 // speed (1 is the programs' own pace; Infinity as fast as it can) holds from run to run, and so
-// does the link (the page's query) whose keys each run replays.
+// does the link (the page's query) whose keys each run replays. The module's instances are
+// reached only through their bindings (module.js, made from hosts/page/page_interface.tsv).
+import { createModule } from './module.js';
+import { setPageState } from './state.js';
+
 export class Runner extends EventTarget {
   constructor({ name, canvas, seed, link, paced, sound }) {
     super();
@@ -48,11 +52,13 @@ export class Runner extends EventTarget {
     this.next = this.instantiate();  // ready before the click that starts it
   }
 
-  // An instance of the module, with `options` for it.
-  newInstance(options) {
+  // An instance of the module, with what the page `gives` it and its `hooks` (none for an
+  // instance that runs no program).
+  newInstance(gives, hooks) {
     const compiled = this.compiled;
-    return createFractals({
-      ...options,
+    return createModule({
+      gives,
+      hooks,
       instantiateWasm(imports, receive) {
         compiled.then((module) => WebAssembly.instantiate(module, imports)).then(receive);
         return {};
@@ -61,9 +67,7 @@ export class Runner extends EventTarget {
   }
 
   instantiate() {
-    return this.newInstance({
-      canvas: this.canvas,
-      seed: this.seed,
+    return this.newInstance({ canvas: this.canvas, seed: this.seed }, {
       onText: (rows) => this.tell('text', rows),
       onWaiting: (waiting) => this.tell('waiting', waiting),
       onSeed: (seed) => {
@@ -90,7 +94,7 @@ export class Runner extends EventTarget {
 
   setState(state) {
     this.state = state;
-    document.body.dataset.state = state;
+    setPageState(state);
     this.tell('state', state);
   }
 
@@ -102,7 +106,7 @@ export class Runner extends EventTarget {
   // Why the page's link cannot be run, or "" when it can; once ready.
   async linkFault() {
     const instance = await this.next;
-    return instance.ccall('fractals_check_link', 'string', ['string'], [this.pageLink]);
+    return instance.checkLink(this.pageLink);
   }
 
   setReplaying(replaying) {
@@ -113,7 +117,7 @@ export class Runner extends EventTarget {
 
   // The visitor goes on from here: what is left of the link's keys is dropped.
   takeOver() {
-    if (this.instance && this.replaying) this.instance.takenOver = true;
+    if (this.instance && this.replaying) this.instance.give({ takenOver: true });
   }
 
   // The query of a link to this run (run=NAME&seed=N&keys=...), with the keys it took so far;
@@ -131,8 +135,7 @@ export class Runner extends EventTarget {
     try {
       const audio = this.sound.start();
       instance = await this.next;
-      instance.audio = audio.context;
-      instance.audioOutput = audio.output;
+      instance.give({ audio: audio.context, audioOutput: audio.output });
     } catch (error) {
       this.starting = false;
       this.next = this.instantiate();
@@ -140,7 +143,7 @@ export class Runner extends EventTarget {
       this.setState('failed');
       return;
     }
-    instance.speed = this.speed;  // it may have changed since the instance was made
+    instance.give({ speed: this.speed });  // it may have changed since the instance was made
     this.instance = instance;
     this.runSeed = this.seed ?? null;
     this.kept = this.keptColours = null;
@@ -151,8 +154,7 @@ export class Runner extends EventTarget {
     this.setState('running');
     try {
       const status = await Promise.race([
-        instance.ccall('fractals_run', 'number', ['string', 'number', 'string'],
-                       [this.name, this.paced ? 1 : 0, this.pageLink], { async: true }),
+        instance.run(this.name, this.paced ? 1 : 0, this.pageLink),
         failed]);
       if (status === noSuchExecutable) throw new MissingError(this.name);
     } catch (error) {
@@ -160,8 +162,8 @@ export class Runner extends EventTarget {
     }
     this.setReplaying(false);
     this.failRun = null;
-    this.ranFor = instance.runTime ? instance.runTime() : null;
-    if (instance.release) instance.release();  // what a failed run left waiting
+    this.ranFor = instance.runTime();
+    instance.release();  // what a failed run left waiting
     this.instance = null;
     this.setPaused(false);
     this.next = this.instantiate();
@@ -176,7 +178,7 @@ export class Runner extends EventTarget {
   // The pace: `speed` times the programs' own (Infinity: as fast as it can), at once.
   setSpeed(speed) {
     this.speed = speed;
-    if (this.instance && this.instance.setSpeed) this.instance.setSpeed(speed);
+    if (this.instance) this.instance.setSpeed(speed);
     this.tell('pace', { speed, paused: this.paused });
   }
 
@@ -184,43 +186,40 @@ export class Runner extends EventTarget {
   setPaused(paused) {
     if (paused === this.paused) return;
     this.paused = paused;
-    if (this.instance && this.instance.setPaused) this.instance.setPaused(paused);
+    if (this.instance) this.instance.setPaused(paused);
     this.tell('pace', { speed: this.speed, paused });
   }
 
   // While paused: the run goes on for one frame of the display, then stands still again.
   step() {
-    if (this.paused && this.instance && this.instance.step) this.instance.step();
+    if (this.paused && this.instance) this.instance.step();
   }
 
   // The time the run has gone on for, in milliseconds, at whatever speed (paused or hidden, it
   // stands still); after a run, how long it went on.
   runTime() {
-    if (!this.instance) return this.ranFor;
-    return this.instance.runTime ? this.instance.runTime() : 0;
+    return this.instance ? this.instance.runTime() : this.ranFor;
   }
 
   // The screen as the program last drew it, while it runs; after a run, its kept picture.
   picture() {
-    return this.instance && this.instance.screenImage ? this.instance.screenImage() : this.kept;
+    return this.instance ? this.instance.screenImage() : this.kept;
   }
 
   // The same as the screen's colour numbers (0 to 15), a byte a pixel, row by row.
   colours() {
-    return this.instance && this.instance.screenColours ? this.instance.screenColours()
-                                                         : this.keptColours;
+    return this.instance ? this.instance.screenColours() : this.keptColours;
   }
 
   // The run of its link as an animated GIF playing `speed` times as fast as the window, made in
   // an instance of its own by the runner's recording code: the bytes of the runner's
   // --link LINK --gif FILE --gif-speed SPEED. Runs the whole run unpaced, at once.
   async gif(speed) {
-    const instance = await this.newInstance({});
+    const instance = await this.newInstance({}, null);
     performance.mark('fractals-gif-start');
-    const size = instance.ccall('fractals_gif', 'number', ['string', 'number'],
-                                [this.runLink, speed]);
+    const size = instance.gif(this.runLink, speed);
     if (size < 0) throw new Error(`no GIF of the link ${this.runLink} at ${speed} ×`);
-    const at = instance.ccall('fractals_gif_bytes', 'number', [], []);
+    const at = instance.gifBytes();
     const bytes = instance.HEAPU8.slice(at, at + size);
     performance.measure('fractals-gif', 'fractals-gif-start');
     return new Blob([bytes], { type: 'image/gif' });
@@ -230,7 +229,7 @@ export class Runner extends EventTarget {
   // visitor's takes the run over from a link.
   pressKey(key, ctrl = false) {
     this.takeOver();
-    if (this.instance && this.instance.pressKey) this.instance.pressKey(key, ctrl);
+    if (this.instance) this.instance.pressKey(key, ctrl);
   }
 }
 

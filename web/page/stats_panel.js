@@ -27,7 +27,7 @@ export function showFigures(runner, { panel, show }) {
 
   // The figures as the module reads them now (stats_json.h), or null before a run.
   function read(withFits) {
-    const text = instance && instance.UTF8ToString(instance._fractals_figures(withFits ? 1 : 0));
+    const text = instance && instance.figures(withFits ? 1 : 0);
     return text ? JSON.parse(text) : null;
   }
 

@@ -1,0 +1,75 @@
+# Reads the module's interface to the page (page_interface.tsv) into
+#   page_exports: the exports' C names with emscripten's leading _ (for EXPORTED_FUNCTIONS)
+#   page_runtime: the parts of the runtime the page uses (for EXPORTED_RUNTIME_METHODS)
+#   page_interface_js: the table as the declarations of the page's bindings (page_module.js.in)
+# and page_interface_table, the table's path. Included by the module's build and by the site's.
+set(page_interface_table ${CMAKE_CURRENT_LIST_DIR}/page_interface.tsv)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${page_interface_table})
+file(STRINGS ${page_interface_table} page_interface_rows REGEX "^[^#]")
+set(page_exports)
+set(page_runtime)
+set(page_interface_js)
+foreach(kind export runtime give hook offer)
+  set(${kind}_entries)
+endforeach()
+string(ASCII 31 semicolon)  # stands for a ; of the text while the row is a list of its fields
+foreach(row IN LISTS page_interface_rows)
+  string(REPLACE ";" "${semicolon}" fields "${row}")
+  string(REPLACE "\t" ";" fields "${fields}")
+  list(LENGTH fields count)
+  if(NOT count EQUAL 4)
+    message(FATAL_ERROR "${page_interface_table}: a row needs 4 fields separated by tabs: ${row}")
+  endif()
+  list(GET fields 0 kind)
+  list(GET fields 1 name)
+  list(GET fields 2 type)
+  list(GET fields 3 what)
+  string(REPLACE "${semicolon}" ";" what "${what}")
+  if(kind STREQUAL "export")
+    if(NOT type MATCHES "^(number|string)\\(([a-z,]*)\\)( async)?$")
+      message(FATAL_ERROR "${page_interface_table}: ${name}'s type is not RESULT(PARAMETERS) "
+                          "[async]: ${type}")
+    endif()
+    set(result ${CMAKE_MATCH_1})
+    string(REPLACE "," "', '" parameters "${CMAKE_MATCH_2}")
+    if(parameters)
+      set(parameters "'${parameters}'")
+    endif()
+    set(async false)
+    if(CMAKE_MATCH_3)
+      set(async true)
+    endif()
+    # fractals_check_link is checkLink
+    string(REGEX REPLACE "^fractals_" "" binding ${name})
+    string(REGEX MATCHALL "[^_]+" words ${binding})
+    set(binding)
+    foreach(word IN LISTS words)
+      if(binding)
+        string(SUBSTRING ${word} 0 1 first)
+        string(TOUPPER ${first} first)
+        string(SUBSTRING ${word} 1 -1 rest)
+        set(word ${first}${rest})
+      endif()
+      string(APPEND binding ${word})
+    endforeach()
+    list(APPEND page_exports _${name})
+    string(APPEND export_entries "  // ${what}\n  { name: '${name}', binding: '${binding}', "
+                                 "result: '${result}', parameters: [${parameters}], "
+                                 "async: ${async} },\n")
+  elseif(kind MATCHES "^(runtime|give|hook|offer)$")
+    if(kind STREQUAL "runtime")
+      list(APPEND page_runtime ${name})
+    endif()
+    string(APPEND ${kind}_entries "  // ${type}: ${what}\n  '${name}',\n")
+  else()
+    message(FATAL_ERROR "${page_interface_table}: no such kind as ${kind}: ${row}")
+  endif()
+endforeach()
+string(CONCAT page_interface_js
+  "// The module's exports, each with the name of its binding.\nconst exportedFunctions = [\n${export_entries}];\n"
+  "// The parts of emscripten's runtime that the page uses.\n"
+  "const runtimeParts = [\n${runtime_entries}];\n"
+  "// What the page may give the module for a run.\nconst givenProperties = [\n${give_entries}];\n"
+  "// The page's functions that the module calls.\nconst pageHooks = [\n${hook_entries}];\n"
+  "// What the module offers the page from its start.\n"
+  "const offeredFunctions = [\n${offer_entries}];\n")
