@@ -27,8 +27,10 @@ report_first_frame "under wine: time from start to the first shown frame" 2000 2
 # CPU: murvane.exe's whole paced run: its process's time over the run from the key that ends its
 # title, with wine's server's meanwhile, as a share of a core; in 3 turns with the Linux window's
 # paced run (paced_window_run.sh), so that a busy spell of the machine falls on both.
+# (Other prefixes' servers may run too: one that is not ours must not end the loop as a failure.)
 server_pid=$(for p in $(pgrep wineserver); do
-  grep -qsz "^WINEPREFIX=$WINEPREFIX\$" "/proc/$p/environ" && echo "$p"; done | head -1)
+  if grep -qsz "^WINEPREFIX=$WINEPREFIX\$" "/proc/$p/environ"; then echo "$p"; fi
+done | head -1)
 [ -n "$server_pid" ] || fail "no process of wine's server"
 wine_share() {
   local server_before window
