@@ -1,21 +1,5 @@
-# The programs' icons, made at build time from their pictures in docs/: for the menus at the
-# usual sizes, and for each program's window, compiled into its two executables.
-if(CMAKE_CROSSCOMPILING)
-  # The build runs make_icon, so it is made for the machine that builds, with its compiler and
-  # libpng.
-  set(make_icon ${CMAKE_BINARY_DIR}/share/make_icon)
-  set(make_icon_source ${CMAKE_SOURCE_DIR}/share/make_icon.cpp)
-  add_custom_command(OUTPUT ${make_icon}
-    COMMAND c++ -std=c++20 -O2 -Wall -Wextra -Werror ${make_icon_source} -lpng -o ${make_icon}
-    DEPENDS ${make_icon_source} VERBATIM)
-  add_custom_target(host_make_icon DEPENDS ${make_icon})  # made once, before the icons
-else()
-  add_executable(make_icon ${CMAKE_SOURCE_DIR}/share/make_icon.cpp)
-  target_link_libraries(make_icon PRIVATE PNG::PNG)
-  set_target_properties(make_icon PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/share)
-  set(make_icon make_icon)
-endif()
-
+# The programs' icons, made at build time from their pictures (share/CMakeLists.txt): for the
+# menus at the usual sizes, and for each program's window, compiled into its two executables.
 set(FRACTALS_ICON_SIZES 16 22 24 32 48 64 128 256)
 set(window_icon_size 64)
 # What of a picture reads in an icon. The whole cluster, but: growth's picture holds its size
@@ -28,7 +12,7 @@ set(icon_dir ${CMAKE_BINARY_DIR}/share/icons)
 file(MAKE_DIRECTORY ${icon_dir})
 set(menu_icons)
 foreach(program IN LISTS FRACTAL_PROGRAMS)
-  set(picture ${CMAKE_SOURCE_DIR}/docs/${program}.png)
+  set(picture ${FRACTAL_PICTURE_DIR}/${program}.png)
   set(name ${FRACTAL_ENTRY_PREFIX}${program})
   if(WIN32)
     # Windows takes an executable's icon from its resources (cmake/windows.cmake).
@@ -52,13 +36,9 @@ foreach(program IN LISTS FRACTAL_PROGRAMS)
     COMMAND ${make_icon} ${${program}_icon_crop} ${picture} ${window_icon_size} ${source}
     DEPENDS ${make_icon} ${picture} VERBATIM)
   add_library(${program}_window_icon STATIC ${source})
-  if(CMAKE_CROSSCOMPILING)
-    add_dependencies(${program}_window_icon host_make_icon)
-  endif()
+  add_dependencies(${program}_window_icon pictures)
   target_link_libraries(${program} PRIVATE ${program}_window_icon)
   target_link_libraries(${program}-2 PRIVATE ${program}_window_icon)
 endforeach()
 add_custom_target(icons ALL DEPENDS ${menu_icons})
-if(CMAKE_CROSSCOMPILING)
-  add_dependencies(icons host_make_icon)
-endif()
+add_dependencies(icons pictures)

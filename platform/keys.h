@@ -2,7 +2,6 @@
 #include <cstddef>
 #include <deque>
 #include <string>
-#include <string_view>
 
 // A key as the programs see it: one character, or character 0 and the PC scan code of an
 // extended key.
@@ -27,46 +26,23 @@ inline constexpr int home = 71, up = 72, page_up = 73, left = 75, right = 77, en
 
 inline constexpr char enter_key = 13, backspace_key = 8, tab_key = 9, escape_key = 27;
 
-// The keys that type no text of their own, each once, with its names: in a key script
-// ({name}), in the browser's key events (KeyboardEvent.key) and in SDL (SDL_GetKeyName). A key
-// with no name somewhere has "" there.
-struct NamedKey {
-  std::string_view script, dom, sdl;
-  char character;  // the key's one character, or 0 for an extended key
-  int scan_code;   // an extended key's
+// A key as the back ends' tables of key names write it: its one character, or character 0 and
+// the scan code of an extended key. Each back end maps its own names or codes of the keys that
+// type no text to these (sdl/sdl_keys, web/dom_keys, win32/win32_keys), as the key scripts map
+// their names.
+struct KeyCode {
+  char character = 0;
+  int scan_code = 0;
 
   Key key() const { return character != 0 ? Key(1, character) : extended_key(scan_code); }
 };
 
-inline constexpr NamedKey named_keys[] = {
-    {"enter", "Enter", "Return", enter_key, 0},
-    {"", "", "Keypad Enter", enter_key, 0},
-    {"esc", "Escape", "Escape", escape_key, 0},
-    {"tab", "Tab", "Tab", tab_key, 0},
-    {"backspace", "Backspace", "Backspace", backspace_key, 0},
-    {"up", "ArrowUp", "Up", 0, scan::up},
-    {"down", "ArrowDown", "Down", 0, scan::down},
-    {"left", "ArrowLeft", "Left", 0, scan::left},
-    {"right", "ArrowRight", "Right", 0, scan::right},
-    {"home", "Home", "Home", 0, scan::home},
-    {"end", "End", "End", 0, scan::end},
-    {"pgup", "PageUp", "PageUp", 0, scan::page_up},
-    {"pgdn", "PageDown", "PageDown", 0, scan::page_down},
-    {"ins", "Insert", "Insert", 0, scan::insert},
-    {"del", "Delete", "Delete", 0, scan::del},
-    {"f1", "F1", "F1", 0, scan::f1},
-    {"f2", "F2", "F2", 0, scan::f1 + 1},
-    {"f3", "F3", "F3", 0, scan::f1 + 2},
-    {"f4", "F4", "F4", 0, scan::f1 + 3},
-    {"f5", "F5", "F5", 0, scan::f1 + 4},
-    {"f6", "F6", "F6", 0, scan::f1 + 5},
-    {"f7", "F7", "F7", 0, scan::f1 + 6},
-    {"f8", "F8", "F8", 0, scan::f1 + 7},
-    {"f9", "F9", "F9", 0, scan::f1 + 8},
-    {"f10", "F10", "F10", 0, scan::f1 + 9},
-    {"f11", "F11", "F11", 0, scan::f11},
-    {"f12", "F12", "F12", 0, scan::f12},
-};
+inline constexpr KeyCode character_code(char character) {
+  return {character, 0};
+}
+inline constexpr KeyCode extended_code(int scan_code) {
+  return {0, scan_code};
+}
 
 // The key of Ctrl held with a letter (either case): characters 1 to 26.
 inline Key control_letter(char letter) {

@@ -12,3 +12,6 @@ string(SHA256 FINGERPRINT "${fingerprints}")
 string(SUBSTRING ${FINGERPRINT} 0 16 FINGERPRINT)
 list(JOIN quoted ", " FILES)
 configure_file(${TEMPLATE} ${OUTPUT} @ONLY)
+# Newer than the files it lists even when it comes out the same (configure_file keeps an
+# unchanged file's time), so that the build does not write it again and again.
+file(TOUCH_NOCREATE ${OUTPUT})

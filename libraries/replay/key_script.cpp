@@ -6,8 +6,8 @@ namespace {
 constexpr std::string_view ctrl_prefix = "ctrl-";
 
 std::optional<KeyStroke> named_key(std::string_view name) {
-  for (const NamedKey& named : named_keys) {
-    if (!named.script.empty() && name == named.script) return KeyStroke{named.key()};
+  for (const ScriptKeyName& named : script_key_names) {
+    if (name == named.name) return KeyStroke{named.code.key()};
   }
   for (const std::string_view modifier : {"shift", "ctrl", "alt"}) {
     if (name == modifier) return KeyStroke{Key{}};  // pressed alone: it types nothing
@@ -50,8 +50,8 @@ std::string script_of(const KeyStroke& stroke) {
     return text;
   };
   if (key.empty()) return braced("shift");
-  for (const NamedKey& named : named_keys) {
-    if (!named.script.empty() && key == named.key()) return braced(named.script);
+  for (const ScriptKeyName& named : script_key_names) {
+    if (key == named.code.key()) return braced(named.name);
   }
   if (key == "{") return "{{";
   if (key.size() == 1 && key[0] >= 1 && key[0] <= 26) {

@@ -7,7 +7,8 @@
 const test = require('node:test');
 const assert = require('node:assert');
 const {
-  phone, withSite, openProgram, startByClick, awaitTitleWait, headlessPicture, awaitScreen,
+  desktopAndPhone, withSite, openProgram, startByClick, awaitTitleWait, headlessPicture,
+  awaitScreen,
 } = require('./browser');
 
 // axe-core's violations on the page as it is now, one line each.
@@ -28,7 +29,7 @@ const screenName = (page) => page.getAttribute('#screen', 'aria-label');
 test('the chooser: no violations, pictures that are links, an unknown ?run= answered',
      async () => {
        await withSite(async (browser, url) => {
-         for (const device of [{}, phone]) {
+         for (const device of desktopAndPhone) {
            const page = await openProgram(browser, url, '', device);
            await page.waitForSelector('body[data-state="choosing"]');
            await assertNoViolations(page, 'the chooser');
@@ -52,7 +53,7 @@ test('the chooser: no violations, pictures that are links, an unknown ?run= answ
 
 test("a program's page in each state: no violations, its screen named and read", async () => {
   await withSite(async (browser, url) => {
-    for (const device of [{}, phone]) {
+    for (const device of desktopAndPhone) {
       const page = await openProgram(browser, url, '?run=growth&seed=31', device);
       await assertNoViolations(page, 'the gate');
       assert.strictEqual(await screenName(page), "growth's screen: not started");
@@ -90,7 +91,7 @@ test("a program's page in each state: no violations, its screen named and read",
 test('the figures panel: no violations while a cluster grows and with its plot at the end',
      async () => {
        await withSite(async (browser, url) => {
-         for (const device of [{}, phone]) {
+         for (const device of desktopAndPhone) {
            const page = await openProgram(browser, url, '?run=murvane&seed=4', device);
            if (device.isMobile) {  // on a phone, the panel shows on request
              await page.tap('#menu');

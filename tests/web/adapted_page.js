@@ -37,9 +37,17 @@ function actInPage([finder, selector, action, value]) {
   if (action === 'count') {
     return document.querySelectorAll(selector).length;
   }
+  if (action === 'all') {  // `value`: the source of a function of the elements
+    return eval(`(${value})`)([...document.querySelectorAll(selector)]);
+  }
   if (!element) return { missing: true };
   switch (action) {
     case 'visible': return visible;
+    case 'disabled': return element.disabled === true;
+    case 'box': {
+      const box = element.getBoundingClientRect();
+      return visible ? { x: box.x, y: box.y, width: box.width, height: box.height } : null;
+    }
     case 'text': return element.textContent;
     case 'attribute': return element.getAttribute(value);
     case 'checked': return element.checked;
@@ -68,6 +76,12 @@ function actInPage([finder, selector, action, value]) {
   }
 }
 
+// The source of a function of no arguments that calls `fn` with `arg`, as a script put into
+// each document runs.
+function initSource(fn, arg) {
+  return arg === undefined ? fn.toString() : `() => (${fn})(${JSON.stringify(arg)})`;
+}
+
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // A file the browser downloaded into `dir`, as Playwright's Download offers it.
@@ -81,7 +95,8 @@ function downloaded(file) {
 
 // `driver` gives: run(source, arg) (the result of the function whose source it is, awaited),
 // goto(url), reload(), title(), close(), screenshot() (a PNG's bytes), setViewport(size),
-// key(kind, name) ('down' or 'up', a Playwright key name), click(x, y), tap(x, y) (or none),
+// key(kind, name) ('down' or 'up', a Playwright key name), click(x, y), mouse(kind, x, y)
+// ('move' to the point, 'down' or 'up'), tap(x, y) (or none),
 // addInitScript(source), errorsSince() (the page's errors since last asked), downloads (the
 // folder downloads go to) or nextDownload() (the next file the page offered, as { name, data }
 // in base64, or null), setOffline(offline) (or none).
@@ -89,7 +104,6 @@ class AdaptedPage {
   constructor(driver, engine) {
     this.driver = driver;
     this.engine = engine;
-    this.errors = [];
     this.listeners = [];
     this.keyboard = {
       down: (key) => this.input(() => driver.key('down', key)),
@@ -104,6 +118,11 @@ class AdaptedPage {
         for (const key of text) await this.keyboard.press(key);
       },
     };
+    this.mouse = {
+      move: (x, y) => this.input(() => driver.mouse('move', x, y)),
+      down: () => this.input(() => driver.mouse('down')),
+      up: () => this.input(() => driver.mouse('up')),
+    };
     const lacking = (what) => () => {
       throw new Error(`${engine} has no ${what} here: the test declares what it needs`);
     };
@@ -111,10 +130,11 @@ class AdaptedPage {
                    resume: lacking('page clock') };
   }
 
-  // Takes in the page's errors since the last call, for page.errors and 'pageerror'.
+  // Takes in the page's errors since the last call, for 'pageerror': their messages, as
+  // Playwright's errors have them (the engines say "Error: message").
   async collectErrors() {
-    for (const message of await this.driver.errorsSince()) {
-      this.errors.push(message);
+    for (const said of await this.driver.errorsSince()) {
+      const message = said.replace(/^(Uncaught )?([A-Z]\w*)?Error: /, '');
       for (const f of this.listeners) f(new Error(message));
     }
   }
@@ -135,7 +155,7 @@ class AdaptedPage {
     return value;
   }
 
-  async addInitScript(fn) { await this.driver.addInitScript(fn.toString()); }
+  async addInitScript(fn, arg) { await this.driver.addInitScript(initSource(fn, arg)); }
 
   async addScriptTag({ path }) {
     await this.evaluate((source) => {
@@ -182,9 +202,11 @@ class AdaptedPage {
     return this.evaluate(actInPage, [findInPage.toString(), selector, action, value]);
   }
 
-  async waitForSelector(selector, options = {}) {
-    await this.poll(async () => (await this.act(selector, 'visible')) === true,
-                    `the selector ${selector}`, options);
+  // Waits for the element to be visible, or with `state: 'hidden'` to be hidden or gone.
+  async waitForSelector(selector, { state = 'visible', ...options } = {}) {
+    const want = state !== 'hidden';
+    await this.poll(async () => (await this.act(selector, 'visible')) === want,
+                    `the selector ${selector} ${state}`, options);
   }
 
   // Waits for the element to be visible, then resolves to the point at its centre.
@@ -207,6 +229,10 @@ class AdaptedPage {
   }
 
   async isVisible(selector) { return (await this.act(selector, 'visible')) === true; }
+  async isHidden(selector) { return !(await this.isVisible(selector)); }
+  isDisabled(selector) { return this.present(selector, 'disabled'); }
+  // `fn` of the elements that `selector` names, in the page.
+  $$eval(selector, fn) { return this.act(selector, 'all', fn.toString()); }
 
   async present(selector, action, value) {
     const result = await this.act(selector, action, value);
@@ -226,7 +252,13 @@ class AdaptedPage {
   }
   check(selector) { return this.setChecked(selector, true); }
   uncheck(selector) { return this.setChecked(selector, false); }
-  locator(selector) { return { count: () => this.act(selector, 'count') }; }
+  locator(selector) {
+    return {
+      count: () => this.act(selector, 'count'),
+      boundingBox: () => this.act(selector, 'box'),
+      textContent: () => this.textContent(selector),
+    };
+  }
 
   async setViewportSize(size) { await this.driver.setViewport(size); }
 
@@ -263,12 +295,19 @@ class AdaptedPage {
     }
     const dir = this.driver.downloads;
     const before = new Set(fs.readdirSync(dir));
-    // Whole once no partial file is left beside it.
+    // Whole once no partial file is left beside it (the browser may still rename it).
+    const size = (file) => {
+      try {
+        return fs.statSync(file).size;
+      } catch {
+        return 0;
+      }
+    };
     const name = await this.poll(() => {
       const now = fs.readdirSync(dir);
       const found = now.find((f) => !before.has(f) && !f.endsWith('.part'));
-      return found && !now.some((f) => f.endsWith('.part')) &&
-             fs.statSync(`${dir}/${found}`).size > 0 && found;
+      return found && !now.some((f) => f.endsWith('.part')) && size(`${dir}/${found}`) > 0 &&
+             found;
     }, 'a download', { timeout, polling: 50 });
     // Moved to a folder of its own, so that the next file of the same name keeps that name.
     const kept = fs.mkdtempSync(`${dir}/../download-`);
@@ -278,4 +317,4 @@ class AdaptedPage {
   }
 }
 
-module.exports = { AdaptedPage };
+module.exports = { AdaptedPage, initSource };

@@ -137,6 +137,16 @@ const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isM
                 hasTouch: true };
 const tablet = { viewport: { width: 820, height: 1180 }, deviceScaleFactor: 2, isMobile: true,
                  hasTouch: true };
+// A desktop, and a phone where the engine sends touches (a phone without them is no phone).
+const desktopAndPhone = [{}, ...(lacks('touch') ? [] : [phone])];
+
+// Calls `f` for each of `items`, all at once, or one after another where the engine's pages
+// share one process that would run them in turns.
+async function eachAtOnce(items, f) {
+  if (!lacks('processes')) return Promise.all(items.map(f));
+  for (const item of items) await f(item);
+  return undefined;
+}
 
 // Opens the page of an executable (`query` such as "?run=murvane&seed=3"), its sound
 // recorded, and waits until its gate is ready; with no query, opens the chooser. `device` is
@@ -284,7 +294,7 @@ async function awaitScreen(page, png, what, ms = 15000) {
 }
 
 module.exports = {
-  engine, lacks, phone, tablet, setHidden, hideInPage, serveSite, withSite, launchBrowser,
+  engine, lacks, phone, tablet, desktopAndPhone, eachAtOnce, setHidden, hideInPage, serveSite, withSite, launchBrowser,
   launchChromium,
   openProgram,
   waitForGate, startByClick, awaitTitleWait, awaitGrowthOver, afterFrame, coreShare,

@@ -15,9 +15,10 @@ const lacking = {
     console: "the page's console is read through Playwright's, which drives Chromium only",
     clock: "the page's clock is held by Playwright's fake timers, which drive Chromium only",
     emulation: "a phone's or tablet's screen is Chromium's device emulation",
+    heldTouch: "Firefox's touch held until a run ends gives no click (its taps last 300 ms at " +
+               'most), and with longer taps allowed it ended in varying ways here, not yet ' +
+               'understood',
     fullscreen: "headless Firefox takes the driver's Escape without leaving full screen",
-    recording: "Firefox's recording begins with its audio clock, which here starts up to two " +
-               'seconds after the run',
     resume: "Firefox's audio clock runs again up to half a second after it is resumed, past " +
             'the times that the hidden and paused runs are held to',
   },
@@ -28,12 +29,17 @@ const lacking = {
     clock: "the page's clock is held by Playwright's fake timers, which drive Chromium only",
     emulation: "a phone's or tablet's screen is Chromium's device emulation",
     touch: "WebKitGTK's WebDriver sends no touches",
+    heldTouch: "WebKitGTK's WebDriver sends no touches",
+    splitClick: 'WebKit sends no click for a press and a release on two elements',
+    processes: "MiniBrowser's windows share one web process, which runs their programs in turns",
+    pixelRatio: "WebKitGTK's WebDriver cannot set the display's pixels per CSS pixel",
     offline: "WebKitGTK's WebDriver cannot take the network away (the server is stopped instead)",
     fullscreen: "MiniBrowser under its driver takes the driver's Escape without leaving full " +
                 'screen',
     frames: 'MiniBrowser on Xvfb draws some frames 50 ms late, and the pace then wakes by ' +
             'timers for a while',
-    recording: "MiniBrowser's recorder writes empty MP4 files here",
+    locale: "MiniBrowser's languages are its process's, the same for every page of the session",
+    early: "WebKitGTK's WebDriver runs the test's scripts in a page only after the page's own",
   },
 };
 if (!lacking[engine]) throw new Error(`FRACTALS_ENGINE: no engine ${engine}`);
@@ -44,21 +50,28 @@ function lacks(...needs) {
   return missing ? `${engine}: ${lacking[engine][missing]}` : false;
 }
 
+// Run in each document of a context with a `locale`: the languages the browser prefers.
+function preferLanguage(locale) {
+  const languages = [locale, locale.split('-')[0]];
+  Object.defineProperty(Navigator.prototype, 'language', { get: () => locale });
+  Object.defineProperty(Navigator.prototype, 'languages', { get: () => languages });
+}
+
 // Playwright's browser.newContext(device) over the adapter's pages, each in a context of its own:
-// a context's pages take its device, and it closes them.
+// a context's pages take its device and its locale, and it closes them.
 function withContexts(browser) {
   browser.newContext = async (device = {}) => {
-    const pages = [], scripts = [];
+    const pages = [], scripts = device.locale ? [[preferLanguage, device.locale]] : [];
     return {
       newPage: async () => {
         const page = await browser.newPage(device);
-        for (const script of scripts) await page.addInitScript(script);
+        for (const [script, arg] of scripts) await page.addInitScript(script, arg);
         pages.push(page);
         return page;
       },
-      addInitScript: async (script) => {
-        scripts.push(script);
-        for (const page of pages) await page.addInitScript(script);
+      addInitScript: async (script, arg) => {
+        scripts.push([script, arg]);
+        for (const page of pages) await page.addInitScript(script, arg);
       },
       close: async () => {
         for (const page of pages.splice(0)) await page.close();

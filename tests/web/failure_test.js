@@ -6,7 +6,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { phone, withSite, openProgram } = require('./browser');
+const { lacks, phone, eachAtOnce, withSite, openProgram } = require('./browser');
 
 // Arms one fault for the first run of the page: `abort` makes the module abort when the program
 // takes its seed, `exception` throws out of the run there, `sound` makes the first tone fail,
@@ -86,10 +86,15 @@ const cases = [
    /MissingError: the module has no executable called "murvane"/],
 ];
 
+// The faults armed before the page's own scripts run, which an engine that runs the test's
+// scripts only after them cannot arm.
+const early = ['abort', 'exception', 'missing'];
+const armable = cases.filter(([kind]) => !early.includes(kind) || !lacks('early'));
+
 test('a run that fails says what failed, with its detail, and runs again', async () => {
   await withSite(async (browser, url) => {
-    await Promise.all([{}, phone].map(async (device) => {
-      for (const [kind, what, detail] of cases) {
+    await eachAtOnce([{}, phone], async (device) => {
+      for (const [kind, what, detail] of armable) {
         const context = await browser.newContext(device);
         await context.addInitScript(armFault, kind);
         const page = await openProgram(context, url, '?run=murvane&seed=9');
@@ -125,12 +130,16 @@ test('a run that fails says what failed, with its detail, and runs again', async
         // Only an error that reached the page uncaught, which it then told of: a frame's, and
         // the drawing's when the first picture was put by a display frame rather than by the
         // module's show before its first wait (which comes first depends on the machine's load).
+        // The sound's too where the engine's audio clock started late (Firefox's): the title
+        // tune, held until it runs, is played from the clock's own event.
+        const refused = 'the browser refused the sound (NotSupportedError: refused by the test)';
         const uncaught = kind === 'frame' ? [['the test broke a frame']]
-          : kind === 'drawing' ? [[], ['the test broke the drawing']] : [[]];
+          : kind === 'drawing' ? [[], ['the test broke the drawing']]
+          : kind === 'sound' ? [[], [refused]] : [[]];
         assert.ok(uncaught.some((errors) => JSON.stringify(errors) === JSON.stringify(page.errors)),
                   `${said}: errors ${JSON.stringify(page.errors)}`);
         await context.close();
       }
-    }));
+    });
   });
 });

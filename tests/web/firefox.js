@@ -33,6 +33,7 @@ async function pageDriver(browser, device, downloads) {
     setViewport: (size) => page.setViewport({ ...size, deviceScaleFactor, hasTouch }),
     key: (kind, key) => page.keyboard[kind](keyNames[key] || key),
     click: (x, y) => page.mouse.click(x, y),
+    mouse: (kind, x, y) => (kind === 'move' ? page.mouse.move(x, y) : page.mouse[kind]()),
     tap: (x, y) => page.touchscreen.tap(x, y),
     addInitScript: (source) => page.evaluateOnNewDocument(`(${source})()`),
     errorsSince: async () => errors.splice(0),
@@ -86,6 +87,8 @@ async function launchFirefox() {
         'browser.download.alwaysOpenPanel': false,
         // The clipboard read without the menu that asks the visitor to paste.
         'dom.events.testing.asyncClipboard': true,
+        // Scroll bars over the page, as on phones and GNOME's desktop, not beside it.
+        'ui.useOverlayScrollbars': 1,
       },
     });
   } catch (error) {

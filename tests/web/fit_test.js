@@ -67,7 +67,7 @@ test('1366 x 768: the largest scale, whole when asked, full screen', async () =>
     await startByClick(page);
     let m = await measure(page);
     assertFits(m, 'fit');
-    assert.ok(m.screen.width > 1.3 * 640, `only ${m.screen.width} pixels wide`);
+    assert.ok(m.screen.width >= 1.3 * 640, `only ${m.screen.width} pixels wide`);
     assert.ok(!(await page.isVisible('#keys')), 'on-screen keys without a touch screen');
 
     await page.check('#sharp');

@@ -5,7 +5,9 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { phone, withSite, openProgram, startByClick, awaitTitleWait } = require('./browser');
+const {
+  desktopAndPhone, withSite, openProgram, startByClick, awaitTitleWait,
+} = require('./browser');
 
 const active = (page) => page.evaluate(() => document.activeElement.id);
 
@@ -18,7 +20,7 @@ async function awaitKeysOnScreen(page, what) {
 
 test('a control clicked or tapped mid-run gives the keys back to murvane', async () => {
   await withSite(async (browser, url) => {
-    for (const device of [{}, phone]) {
+    for (const device of desktopAndPhone) {
       const touch = !!device.hasTouch;
       const page = await openProgram(browser, url, '?run=murvane&seed=12', device);
       const use = (selector) => (touch ? page.tap(selector) : page.click(selector));

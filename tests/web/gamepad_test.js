@@ -19,7 +19,9 @@ function fakeGamepad() {
       requestAnimationFrame(() => requestAnimationFrame(resolve));
     }));
   });
-  addEventListener('load', () => dispatchEvent(new Event('gamepadconnected')));
+  // Connected once the page listens (or now, where the engine runs this after the page's load).
+  const connect = () => dispatchEvent(new Event('gamepadconnected'));
+  if (document.readyState === 'complete') connect(); else addEventListener('load', connect);
 }
 
 const keysOfLink = (page) => page.evaluate(

@@ -1,5 +1,5 @@
 // Ending a run with a tap, a click or a key never also presses what the end shows: on a phone
-// upright and sideways, a tablet and a desktop, every program is ended by a finger (or the
+// upright and sideways, a tablet (where the engine can hold a touch) and a desktop, every program is ended by a finger (or the
 // mouse) held on the spot where the end's controls will appear, or on the screen where they
 // never cover the picture, lifted only once the run has ended; and ostrel and telvask by a Space
 // that comes up on the focused "Run it again". The click of that gesture runs nothing: the run
@@ -7,23 +7,32 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { phone, tablet, withSite, openProgram, awaitGrowthOver, afterFrame } = require('./browser');
+const {
+  lacks, phone, tablet, withSite, openProgram, awaitGrowthOver, afterFrame,
+} = require('./browser');
 
 // Waits until the program waits for a key (at any speed: a silent tune too).
 const awaitKeyWait = (page) => page.waitForSelector('#screen[aria-label$="waits for a key"]',
                                                      { timeout: 10000 });
 
+// The touch screens where the engine's touches can be held through the end of a run.
 const devices = {
-  'phone upright': phone,
-  'phone sideways': { ...phone, viewport: { width: 844, height: 390 } },
-  tablet,
+  ...(lacks('heldTouch') ? {} : {
+    'phone upright': phone,
+    'phone sideways': { ...phone, viewport: { width: 844, height: 390 } },
+    tablet,
+  }),
   desktop: { viewport: { width: 1366, height: 768 } },
 };
 
-// The page's trusted clicks and the states it went through, from its first script on.
+// The page's trusted clicks, its presses' releases and the states it went through once loaded,
+// from its first script on (or from now, where the engine runs this later).
 function watchPage() {
   window.clicks = [];
-  window.states = [];
+  window.releases = 0;
+  addEventListener('pointerup', (event) => { window.releases += event.isTrusted; }, true);
+  const now = document.body && document.body.dataset.state;
+  window.states = now && now !== 'loading' ? [now] : [];
   addEventListener('click', (event) => {
     if (event.isTrusted) window.clicks.push(event.target.id || event.target.tagName);
   }, true);
@@ -107,11 +116,15 @@ async function endByGesture(page, exe, touch) {
   const box = await page.locator(target).boundingBox();
   const again = await againBox(page);
   const p = inside(centre(again), box) ? centre(again) : centre(box);
-  const clicks = await page.evaluate(() => window.clicks.length);
+  const before = await page.evaluate(() => [window.clicks.length, window.releases]);
   assert.strictEqual(await page.evaluate(() => document.body.dataset.state), 'running',
                      'ended before the gesture');
   await pressUntilEnded(page, touch, p);
-  await page.waitForFunction((n) => window.clicks.length > n, clicks, { timeout: 3000 });
+  // The gesture's click, where the engine sends one for a press and a release on two elements
+  // (the screen, and the end that came under it); or its release, which a click would follow.
+  await page.waitForFunction(([clicks, releases, splits]) => window.clicks.length > clicks ||
+      (!splits && window.releases > releases), [...before, !lacks('splitClick')],
+                             { timeout: 3000 });
 }
 
 async function assertEndedOnce(page, what) {

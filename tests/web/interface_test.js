@@ -11,7 +11,7 @@ const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
 const {
-  withSite, openProgram, waitForGate, startByClick, awaitTitleWait, headlessTrace,
+  lacks, withSite, openProgram, waitForGate, startByClick, awaitTitleWait, headlessTrace,
 } = require('./browser');
 
 const source = path.join(__dirname, '..', '..');
@@ -105,7 +105,8 @@ function keepToldRows() {
   });
 }
 
-test("the page hears the screen's whole text layer, row by row", async () => {
+test("the page hears the screen's whole text layer, row by row", { skip: lacks('early') },
+     async () => {
   // The title screen's lines, from the top row down, as the runner prints them.
   const lines = headlessTrace(['murvane', '--max-ops', '40'])
       .filter((line) => line.startsWith('print_line '))

@@ -14,10 +14,11 @@ const {
 const program = process.argv[2];
 
 // Notes in window.replayNoted whether the page said that it replays while the program ran, and
-// whether it still said so when the run ended.
+// whether it still said so when the run ended (from the document's load, or from now where the
+// engine runs it later).
 function noteReplay() {
   window.replayNoted = { during: false, atEnd: null };
-  addEventListener('DOMContentLoaded', () => {
+  const watch = () => {
     const note = document.getElementById('replay');
     new MutationObserver(() => {
       const state = document.body.dataset.state;
@@ -27,7 +28,9 @@ function noteReplay() {
       }
     }).observe(document.body, { subtree: true, attributes: true,
                                 attributeFilter: ['hidden', 'data-state'] });
-  });
+  };
+  if (document.readyState === 'loading') addEventListener('DOMContentLoaded', watch);
+  else watch();
 }
 
 const canvasPng = (page) => page.evaluate(

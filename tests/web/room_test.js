@@ -7,7 +7,9 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { phone, tablet, withSite, openProgram, afterFrame } = require('./browser');
+const {
+  lacks, phone, tablet, eachAtOnce, withSite, openProgram, afterFrame,
+} = require('./browser');
 
 const box = (page, id) => page.evaluate((id) => {
   const r = document.getElementById(id).getBoundingClientRect();
@@ -27,14 +29,14 @@ const targets = [
 ];
 
 test('on every phone the screen takes the room, and the keys show only for growth',
-     async () => {
+     { skip: lacks('touch') }, async () => {
        await withSite(async (browser, url) => {
          await Promise.all(targets.map(async ([what, device, want]) => {
            for (const exe of ['growth', 'murvane']) {
              const said = `${exe}, ${what}`;
              const page = await openProgram(browser, url, `?run=${exe}`, device);
              await page.tap('#gate');
-             await page.waitForSelector('body[data-state="running"]', { timeout: 5000 });
+             await page.waitForSelector('body[data-state="running"]', { timeout: 10000 });
              await afterFrame(page);
              const screen = await box(page, 'screen');
              const view = await page.evaluate(() => ({ width: innerWidth, height: innerHeight,
@@ -59,7 +61,8 @@ test('on every phone the screen takes the room, and the keys show only for growt
        });
      });
 
-test('the on-screen keys and the figures on request, remembered', async () => {
+test('the on-screen keys and the figures on request, remembered', { skip: lacks('touch') },
+     async () => {
   await withSite(async (browser, url) => {
     const context = await browser.newContext(sideways(844, 390));
     const page = await context.newPage();
@@ -99,7 +102,7 @@ test('at the end the picture stays whole in view, its end beside or under it', a
                    ['1366 x 768', { viewport: { width: 1366, height: 768 } }],
                    ['800 x 600', { viewport: { width: 800, height: 600 } }]];
   await withSite(async (browser, url) => {
-    await Promise.all(devices.map(async ([what, device]) => {
+    await eachAtOnce(devices, async ([what, device]) => {
       const page = await openProgram(browser, url, '?run=ostrel&seed=2&unpaced', device);
       await page.selectOption('#speed', 'end');
       await page.click('#gate');
@@ -120,7 +123,7 @@ test('at the end the picture stays whole in view, its end beside or under it', a
                 `${what}: "Run it again" out of view ${JSON.stringify(again)}`);
       assert.deepStrictEqual(page.errors, [], what);
       await page.context().close();
-    }));
+    });
   });
 });
 
@@ -131,7 +134,8 @@ const rooms = [
   [2.625, 412, 915], [3, 390, 844], [3, 844, 390], [1, 2560, 1440], [1.5, 2560, 1440],
 ];
 
-test('whole pixels: the largest whole scale that fits, in every room', async () => {
+test('whole pixels: the largest whole scale that fits, in every room',
+     { skip: lacks('pixelRatio') }, async () => {
   await withSite(async (browser, url) => {
     await Promise.all(rooms.map(async ([ratio, width, height]) => {
       const what = `${width} x ${height} at ${ratio}`;

@@ -5,7 +5,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { phone, withSite, openProgram, awaitTitleWait, headlessPicture, awaitScreen } =
+const { lacks, phone, withSite, openProgram, awaitTitleWait, headlessPicture, awaitScreen } =
     require('./browser');
 
 // Each key of the row, by what it types, as the runner's --keys writes it.
@@ -14,7 +14,7 @@ const row = [['1', '1'], ['2', '2'], ['3', '3'], ['4', '4'], ['5', '5'], ['6', '
              [' ', ' '], ['Backspace', '{backspace}'], ['Enter', '{enter}']];
 
 test("growth's answer typed on the on-screen row, every key, as the runner takes it",
-     async () => {
+     { skip: lacks('touch') }, async () => {
        const seed = '17';
        const expect = (keys) => headlessPicture(['growth', '--seed', seed, '--keys', keys]);
        await withSite(async (browser, url) => {

@@ -5,7 +5,9 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { phone, withSite, openProgram, startByClick, awaitTitleWait } = require('./browser');
+const {
+  desktopAndPhone, withSite, openProgram, startByClick, awaitTitleWait,
+} = require('./browser');
 
 // The rows of the screen's text as read: each row's text, its language and whether it is left
 // out, and the Dutch parts of the row.
@@ -65,7 +67,7 @@ test("the title read as words: its Dutch marked, its lines of asterisks left out
 test('the end is said, its first control focused; the focus ring clear of the picture',
      async () => {
        await withSite(async (browser, url) => {
-         for (const device of [{}, phone]) {
+         for (const device of desktopAndPhone) {
            const page = await openProgram(browser, url, '?run=daskir&seed=1', device);
            await startByClick(page);
            await awaitTitleWait(page);

@@ -31,8 +31,9 @@ test('every speed the control offers runs at that speed', async (t) => {
       await startByClick(page);
       if (speed === Infinity) {
         // Too fast to be heard: the tune and the bell pass silently, and the whole growth is
-        // over by the next frame or so.
-        await afterFrame(page);
+        // over by the next frame or so. (The title waits for its key once the audio clock has
+        // begun, or a moment for it where it begins late.)
+        await awaitTitleWait(page);
         await page.focus('#screen');
         await page.keyboard.press('x');
         await awaitGrowthOver(page, 10000);

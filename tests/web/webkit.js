@@ -104,56 +104,58 @@ function runInPage(prepare, initSources, source, arg, done) {
                         errors: window.testErrors.splice(0) }));
 }
 
-// The driver of one window of the session, for the adapted page.
+// The driver of one window of the session, for the adapted page. The session takes one command
+// at a time: each of the window's is made with the window current, none between.
 function windowDriver(session, handle, browser, downloads) {
   const initSources = [];
   const errors = [];
-  const use = async () => {
+  const inWindow = (command) => browser.exclusive(async () => {
     if (browser.current !== handle) {
       await session.switchTo().window(handle);
       browser.current = handle;
     }
-    return session;
+    return command();
+  });
+  const run = async (source, arg) => {
+    const result = await session.executeAsyncScript(
+        `(${runInPage})(...arguments)`, prepareDocument.toString(), initSources, source, arg)
+        .catch((error) => {
+          throw new Error(`${error.message}, running ${source.slice(0, 120)}`);
+        });
+    errors.push(...result.errors);
+    if (result.error) throw new Error(result.error);
+    return result.value;
   };
-  const actions = async () => (await use()).actions();
-  const driver = {
+  const perform = (chain) => inWindow(() => chain(session.actions()).perform());
+  return {
     downloads,
-    run: async (source, arg) => {
-      const result = await (await use()).executeAsyncScript(
-          `(${runInPage})(...arguments)`, prepareDocument.toString(), initSources, source, arg);
-      errors.push(...result.errors);
-      if (result.error) throw new Error(result.error);
-      return result.value;
-    },
-    goto: async (url) => {
-      await (await use()).get(url);
-      await driver.run('() => null');
-    },
-    reload: async () => {
-      await (await use()).navigate().refresh();
-      await driver.run('() => null');
-    },
-    title: async () => (await use()).getTitle(),
-    close: async () => browser.closeWindow(handle),
-    screenshot: async () => Buffer.from(await (await use()).takeScreenshot(), 'base64'),
-    setViewport: async ({ width, height }) => {
-      const [dx, dy] = await driver.run(
-          '() => [outerWidth - innerWidth, outerHeight - innerHeight]');
-      await (await use()).manage().window().setRect({ x: 0, y: 0, width: width + dx,
-                                                      height: height + dy });
-    },
-    key: async (kind, key) => {
-      const code = keyCodes[key] || key;
-      await (await actions())[kind === 'down' ? 'keyDown' : 'keyUp'](code).perform();
-    },
-    click: async (x, y) => {
-      await (await actions()).move({ x, y, origin: Origin.VIEWPORT }).click().perform();
-    },
+    run: (source, arg) => inWindow(() => run(source, arg)),
+    goto: (url) => inWindow(async () => {
+      await session.get(url);
+      await run('() => null');
+    }),
+    reload: () => inWindow(async () => {
+      await session.navigate().refresh();
+      await run('() => null');
+    }),
+    title: () => inWindow(() => session.getTitle()),
+    close: () => browser.exclusive(() => browser.closeWindow(handle)),
+    screenshot: () => inWindow(async () => Buffer.from(await session.takeScreenshot(), 'base64')),
+    setViewport: ({ width, height }) => inWindow(async () => {
+      const [dx, dy] = await run('() => [outerWidth - innerWidth, outerHeight - innerHeight]');
+      await session.manage().window().setRect({ x: 0, y: 0, width: width + dx,
+                                                height: height + dy });
+    }),
+    key: (kind, key) => perform(
+        (chain) => chain[kind === 'down' ? 'keyDown' : 'keyUp'](keyCodes[key] || key)),
+    click: (x, y) => perform((chain) => chain.move({ x, y, origin: Origin.VIEWPORT }).click()),
+    mouse: (kind, x, y) => perform((chain) => (
+      kind === 'move' ? chain.move({ x, y, origin: Origin.VIEWPORT })
+                      : kind === 'down' ? chain.press() : chain.release())),
     addInitScript: async (source) => { initSources.push(source); },
-    nextDownload: () => driver.run('() => window.testDownloads.shift() || null'),
+    nextDownload: () => inWindow(() => run('() => window.testDownloads.shift() || null')),
     errorsSince: async () => errors.splice(0),
   };
-  return driver;
 }
 
 // Starts the display, the driver and one MiniBrowser session; resolves to a browser with
@@ -185,9 +187,16 @@ async function launchWebKit() {
       },
     }).build();
     await session.manage().setTimeouts({ script: 120000, pageLoad: 60000 });
+    let queue = Promise.resolve();
     const browser = {
       current: await session.getWindowHandle(),
       free: [],
+      // Runs `command` once the session's commands before it are done.
+      exclusive(command) {
+        const done = queue.then(command);
+        queue = done.catch(() => {});
+        return done;
+      },
       async closeWindow(handle) {
         // The session's last window stays, blank, for the next page.
         await session.switchTo().window(handle);
@@ -199,11 +208,10 @@ async function launchWebKit() {
     browser.free.push(browser.current);
     return {
       newPage: async (device = {}) => {
-        let handle = browser.free.pop();
-        if (!handle) {
+        const handle = browser.free.pop() || await browser.exclusive(async () => {
           await session.switchTo().newWindow('window');
-          handle = browser.current = await session.getWindowHandle();
-        }
+          return (browser.current = await session.getWindowHandle());
+        });
         const page = new AdaptedPage(windowDriver(session, handle, browser, downloads), 'WebKit');
         await page.setViewportSize(device.viewport || { width: 1280, height: 720 });
         return page;

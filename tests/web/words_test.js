@@ -6,7 +6,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { withSite, startByClick } = require('./browser');
+const { lacks, withSite, startByClick } = require('./browser');
 
 async function violations(page) {
   await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
@@ -60,7 +60,8 @@ async function openIn(context, url, query) {
   return page;
 }
 
-test('a Dutch browser gets the page in Dutch throughout, axe-core clean', async (t) => {
+test('a Dutch browser gets the page in Dutch throughout, axe-core clean',
+     { skip: lacks('locale') }, async (t) => {
   await withSite(async (browser, url) => {
     const context = await browser.newContext({ locale: 'nl-NL' });
     const chooser = await openIn(context, url, '');

@@ -37,7 +37,10 @@ endforeach()
 # Each window executable in a virtual display, bare and under openbox. The title is drawn by the
 # runner of the native build, where there is one.
 set(FRACTALS_NATIVE_BUILD "" CACHE PATH "A native build whose runner draws the expected pictures")
+set(native_tests)  # those that use it
 if(FRACTALS_NATIVE_BUILD)
+  needs_build(native_build ${FRACTALS_NATIVE_BUILD} dev bin/headless tests/close_window
+              tests/tone_measure)
   foreach(exe IN LISTS FRACTAL_EXECUTABLES)
     foreach(where bare openbox)
       set(name windows.window.${exe})
@@ -46,6 +49,7 @@ if(FRACTALS_NATIVE_BUILD)
         set(name windows.window.openbox.${exe})
         set(environment WINDOW_MANAGER=openbox)
       endif()
+      list(APPEND native_tests ${name})
       wine_test(${name} bash ${windows_tests}/window_test.sh ${CMAKE_BINARY_DIR}/bin ${exe}
                 ${FRACTALS_NATIVE_BUILD}/bin/headless)
       set_tests_properties(${name} PROPERTIES TIMEOUT 60
@@ -67,6 +71,7 @@ if(FRACTALS_NATIVE_BUILD)
       set(name windows.window.openbox.key_codes)
       set(environment WINDOW_MANAGER=openbox)
     endif()
+    list(APPEND native_tests ${name})
     wine_test(${name} bash ${windows_tests}/key_codes_test.sh $<TARGET_FILE:window_keys>
               ${FRACTALS_NATIVE_BUILD}/tests/close_window)
     set_tests_properties(${name} PROPERTIES TIMEOUT 60
@@ -80,6 +85,7 @@ if(FRACTALS_NATIVE_BUILD)
     string(REPLACE ":" ";" pair ${exe_hz})
     list(GET pair 0 exe)
     list(GET pair 1 hz)
+    list(APPEND native_tests windows.sound.${exe}.tune_and_bell)
     wine_test(windows.sound.${exe}.tune_and_bell
               bash ${windows_tests}/sound_test.sh ${CMAKE_BINARY_DIR}/bin ${exe} ${hz})
     set_tests_properties(windows.sound.${exe}.tune_and_bell PROPERTIES TIMEOUT 60 ENVIRONMENT
@@ -89,6 +95,7 @@ endif()
 
 # The runner's pictures and figures, against the native runner's.
 if(FRACTALS_NATIVE_BUILD)
+  list(APPEND native_tests windows.headless.pictures_and_figures)
   wine_test(windows.headless.pictures_and_figures bash ${windows_tests}/pictures_test.sh
             $<TARGET_FILE:headless> ${FRACTALS_NATIVE_BUILD}/bin/headless ${programs_table})
 endif()
@@ -113,9 +120,17 @@ if(FRACTALS_NATIVE_BUILD)
       set(name windows.window.openbox.growth.error_report_discards_keys)
       set(environment WINDOW_MANAGER=openbox)
     endif()
+    list(APPEND native_tests ${name})
     wine_test(${name} bash ${windows_tests}/error_report_test.sh ${CMAKE_BINARY_DIR}/bin
               ${FRACTALS_NATIVE_BUILD}/bin/headless)
     set_tests_properties(${name} PROPERTIES TIMEOUT 60
                          ENVIRONMENT "WINE_PREFIX_TEMPLATE=${wine_prefix};${environment}")
   endforeach()
+endif()
+if(native_tests)
+  set_property(TEST ${native_tests} APPEND PROPERTY FIXTURES_REQUIRED native_build)
+  add_test(NAME windows.native_build_required
+           COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/other_builds_test.py --listed
+                   ${CMAKE_BINARY_DIR} native_build=${FRACTALS_NATIVE_BUILD})
+  set_tests_properties(windows.native_build_required PROPERTIES LABELS windows)
 endif()

@@ -3,27 +3,29 @@
 // the moment it starts, still ones included, at twice the screen's size so that each pixel is a
 // block of 2 × 2 that the colour subsampling keeps whole, with the sound; a file with its
 // duration and its cues, so players can seek in it. It has the surface of a MediaRecorder that
-// record.js uses: state, pause(), resume(), stop(), ondataavailable and onstop.
+// record.js uses: state, pause(), resume(), stop(), ondataavailable, onstop and onerror.
 import { Muxer, ArrayBufferTarget } from './vendor/webm-muxer.mjs';
 
 const framesASecond = 60;  // the display's usual rate: a frame for each it shows
 const scale = 2;
 const keyFrameEvery = 2 * framesASecond;  // a place to seek to every 2 s
 const videoCodec = { config: 'vp09.00.10.08', webm: 'V_VP9' };
-const sampleRate = 48000;
+
+// The rates an AudioContext runs at, as the sound devices have them.
+const sampleRates = [44100, 48000];
 
 // Whether this browser has what the recorder needs.
 export async function canEncode(width, height) {
-  if (typeof VideoEncoder !== 'function' || typeof MediaStreamTrackProcessor !== 'function' ||
-      typeof AudioEncoder !== 'function') {
+  if (typeof VideoEncoder !== 'function' || typeof AudioEncoder !== 'function' ||
+      typeof AudioWorkletNode !== 'function' || typeof OffscreenCanvas !== 'function') {
     return false;
   }
   try {
-    const [video, audio] = await Promise.all([
+    const answers = await Promise.all([
       VideoEncoder.isConfigSupported(videoConfig(width, height)),
-      AudioEncoder.isConfigSupported(audioConfig(1)),
+      ...sampleRates.map((rate) => AudioEncoder.isConfigSupported(audioConfig(rate))),
     ]);
-    return video.supported && audio.supported;
+    return answers.every((answer) => answer.supported);
   } catch {
     return false;
   }
@@ -34,26 +36,27 @@ function videoConfig(width, height) {
            bitrate: 8e6, framerate: framesASecond };
 }
 
-function audioConfig(channels) {
-  return { codec: 'opus', sampleRate, numberOfChannels: channels, bitrate: 96000 };
+// The programs' sound is one voice: one channel.
+function audioConfig(sampleRate) {
+  return { codec: 'opus', sampleRate, numberOfChannels: 1, bitrate: 96000 };
 }
 
 export class FrameRecorder {
-  // `canvas` the screen, `audio` a MediaStreamTrack of its sound (or none).
-  constructor(canvas, audio) {
+  // `canvas` the screen; `sound` its AudioContext and the node its sound comes out of.
+  constructor(canvas, { context, output }) {
     this.state = 'recording';
     this.ondataavailable = null;
     this.onstop = null;
+    this.onerror = null;
     this.canvas = canvas;
     const width = canvas.width * scale, height = canvas.height * scale;
     this.scaled = new OffscreenCanvas(width, height);
     this.context = this.scaled.getContext('2d', { alpha: false });
     this.context.imageSmoothingEnabled = false;
-    this.channels = audio ? audio.getSettings().channelCount || 2 : 0;
     this.muxer = new Muxer({
       target: new ArrayBufferTarget(),
       video: { codec: videoCodec.webm, width, height, frameRate: framesASecond },
-      audio: audio ? { codec: 'A_OPUS', sampleRate, numberOfChannels: this.channels } : undefined,
+      audio: { codec: 'A_OPUS', sampleRate: context.sampleRate, numberOfChannels: 1 },
       firstTimestampBehavior: 'offset',
     });
     this.failed = null;
@@ -67,7 +70,7 @@ export class FrameRecorder {
     this.since = performance.now();
     this.encodeDue();
     this.ticking = requestAnimationFrame(() => this.tick());
-    if (audio) this.takeSound(audio, fail);
+    this.takeSound(context, output, fail).catch(fail);
   }
 
   // The time recorded so far, pauses left out, in milliseconds.
@@ -99,32 +102,30 @@ export class FrameRecorder {
   }
 
   // The sound as it is recorded, its time counted in its own samples: a pause leaves none out.
-  async takeSound(track, fail) {
+  async takeSound(context, output, fail) {
     this.audio = new AudioEncoder({
       output: (chunk, meta) => this.muxer.addAudioChunk(chunk, meta), error: fail,
     });
-    this.audio.configure(audioConfig(this.channels));
+    this.audio.configure(audioConfig(context.sampleRate));
     this.samples = 0;
-    const reader = new MediaStreamTrackProcessor({ track }).readable.getReader();
-    this.soundReader = reader;
-    for (;;) {
-      const { value, done } = await reader.read();
-      if (done) return;
-      if (this.state === 'recording' && this.audio.state === 'configured' &&
-          value.sampleRate === sampleRate) {
-        const data = new Float32Array(value.numberOfFrames * value.numberOfChannels);
-        value.copyTo(data, { planeIndex: 0, format: 'f32' });
-        const sound = new AudioData({
-          format: 'f32', sampleRate, numberOfFrames: value.numberOfFrames,
-          numberOfChannels: value.numberOfChannels,
-          timestamp: Math.round(this.samples * 1e6 / sampleRate), data,
-        });
-        this.samples += value.numberOfFrames;
-        this.audio.encode(sound);
-        sound.close();
-      }
-      value.close();
-    }
+    await context.audioWorklet.addModule(new URL('./sound_tap.js', import.meta.url));
+    if (this.state === 'inactive') return;
+    // Its output goes to the speakers silent: a node that nothing pulls may not run.
+    this.tap = new AudioWorkletNode(context, 'sound-tap', {
+      channelCount: 1, channelCountMode: 'explicit', outputChannelCount: [1],
+    });
+    output.connect(this.tap);
+    this.tap.connect(context.destination);
+    this.tap.port.onmessage = ({ data }) => {
+      if (this.state !== 'recording' || this.audio.state !== 'configured') return;
+      const sound = new AudioData({
+        format: 'f32', sampleRate: context.sampleRate, numberOfFrames: data.length,
+        numberOfChannels: 1, timestamp: Math.round(this.samples * 1e6 / context.sampleRate), data,
+      });
+      this.samples += data.length;
+      this.audio.encode(sound);
+      sound.close();
+    };
   }
 
   pause() {
@@ -146,9 +147,21 @@ export class FrameRecorder {
     this.encodeDue(true);
     this.state = 'inactive';
     cancelAnimationFrame(this.ticking);
-    if (this.soundReader) this.soundReader.cancel();
-    await this.video.flush();
-    if (this.audio && this.audio.state === 'configured') await this.audio.flush();
+    if (this.tap) {
+      this.tap.port.onmessage = null;
+      this.tap.disconnect();
+    }
+    try {
+      await this.video.flush();
+      if (this.audio && this.audio.state === 'configured') await this.audio.flush();
+    } catch (error) {
+      this.failed ??= error;
+    }
+    // An encoder that failed leaves no file to offer: told as MediaRecorder tells of its errors.
+    if (this.failed) {
+      if (this.onerror) this.onerror({ error: this.failed });
+      return;
+    }
     this.muxer.finalize();
     const blob = new Blob([this.muxer.target.buffer], { type: 'video/webm' });
     if (this.ondataavailable) this.ondataavailable({ data: blob });

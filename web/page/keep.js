@@ -4,8 +4,9 @@
 // own view of what was on its screen.
 export function keepPicture(runner, { canvas }) {
   runner.addEventListener('kept', ({ detail }) => {
-    canvas.width = detail.width;
-    canvas.height = detail.height;
+    // A canvas given its size anew starts afresh, which a recording of it may miss.
+    if (canvas.width !== detail.width) canvas.width = detail.width;
+    if (canvas.height !== detail.height) canvas.height = detail.height;
     canvas.getContext('2d').putImageData(detail, 0, 0);
   });
 }

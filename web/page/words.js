@@ -154,6 +154,8 @@ const dutchPatterns = [
   [/^The GIF is saved as (.*)\.$/, 'De GIF is opgeslagen als $1.'],
   [/^Making the GIF of (\S+) at (.*)…$/, 'De GIF van $1 op $2 wordt gemaakt…'],
   [/^The recording is ready: (.*)\.$/, 'De opname is klaar: $1.'],
+  [/^The recording failed \((.*)\); there is nothing to download\.$/,
+   'De opname mislukte ($1); er is niets te downloaden.'],
   [/^Download the recording, (.*) \((.*) MB\)$/, 'De opname downloaden, $1 ($2 MB)'],
   [/^(Tab|Escape) gave the keys to the page's controls; (\S+) has none of them\. Click or tap the screen to give them back\.$/,
    '$1 gaf de toetsen aan de knoppen van de pagina; $2 gebruikt ze niet. Klik of tik op het scherm om ze terug te geven.'],

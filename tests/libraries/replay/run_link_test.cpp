@@ -19,9 +19,7 @@ RunKey wait(Key key) {
 
 TEST(RunLink, EveryKeyAndMomentReadsBackAsWritten) {
   std::vector<RunKey> keys{wait("x"), wait(""), typed(1, "y"), typed(1, "{"), typed(35, "}")};
-  for (const NamedKey& named : named_keys) {
-    if (!named.script.empty()) keys.push_back(wait(named.key()));
-  }
+  for (const ScriptKeyName& named : script_key_names) keys.push_back(wait(named.code.key()));
   for (char c = 32; c <= 126; ++c) keys.push_back(typed(36 + c, Key(1, c)));
   for (char letter = 'a'; letter <= 'z'; ++letter) keys.push_back(wait(control_letter(letter)));
   keys.push_back(typed(std::numeric_limits<long>::max(), "q"));
@@ -184,9 +182,7 @@ TEST(KeyMoments, TakingOverDropsWhatIsLeftToReplay) {
 
 TEST(KeyScript, WritesEachStrokeAsItReadsBack) {
   std::vector<KeyStroke> strokes{{""}, {"{"}, {"}"}, {" "}};
-  for (const NamedKey& named : named_keys) {
-    if (!named.script.empty()) strokes.push_back({named.key()});
-  }
+  for (const ScriptKeyName& named : script_key_names) strokes.push_back({named.code.key()});
   for (char letter = 'a'; letter <= 'z'; ++letter) strokes.push_back({control_letter(letter)});
   for (const KeyStroke& stroke : strokes) {
     const auto read = parse_key_script(script_of(stroke));
