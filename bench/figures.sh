@@ -10,16 +10,24 @@ here=$(dirname "$0")
 bin=$1/bin bench=$1/bench/fractals_bench
 shift
 
+# measured SCRIPT ARGS...: runs a script of figures; one that fails is a missed target, so that
+# its missing figures never pass unseen.
+measured() {
+  local status=0
+  bash "$here/$1" "${@:2}" || status=$?
+  [ "$status" = 0 ] || echo "$1 failed with status $status, its figures not measured MISSED"
+}
+
 {
   "$bench" "$@"
   if [[ " $* " != *" --benchmark_filter="* ]]; then
-    bash "$here/peak_memory.sh" "$bin" "$bench"
-    bash "$here/window_figures.sh" "$bin" "$bench"
+    measured peak_memory.sh "$bin" "$bench"
+    measured window_figures.sh "$bin" "$bench"
     if [ -n "${FRACTALS_WEB_BUILD:-}" ]; then
-      bash "$here/web_figures.sh" "$FRACTALS_WEB_BUILD" "$bin" "$bench"
+      measured web_figures.sh "$FRACTALS_WEB_BUILD" "$bin" "$bench"
     fi
     if [ -n "${FRACTALS_WINDOWS_BUILD:-}" ]; then
-      bash "$here/wine_figures.sh" "$FRACTALS_WINDOWS_BUILD"
+      measured wine_figures.sh "$FRACTALS_WINDOWS_BUILD" "$bin"
     fi
   fi
 } | awk '{ print; fflush() }

@@ -58,11 +58,11 @@ void register_fill_benchmarks(Comparisons& comparisons) {
     const std::string size = std::to_string(s.width) + "x" + std::to_string(s.height);
     const std::string figure = "fill_box/" + size, reference = "plain row fill/" + size;
     benchmark::RegisterBenchmark(figure.c_str(), [s](benchmark::State& st) { fill_box(st, s); })
-        ->Repetitions(5)
+        ->Repetitions(repetitions)
         ->MinTime(0.1);
     benchmark::RegisterBenchmark(reference.c_str(),
                                  [s](benchmark::State& st) { plain_row_fill(st, s); })
-        ->Repetitions(5)
+        ->Repetitions(repetitions)
         ->MinTime(0.1);
     comparisons.compare(figure, {reference}, s.width == 9 ? 2 : 0);
   }

@@ -3,10 +3,16 @@
 # the benchmark's own form, the ratio VALUE / REFERENCE with its target LOW to HIGH (LOW 0 for "at
 # most HIGH"). Given the spread of the ratio over repeated measurements (RATIO_LOW to RATIO_HIGH),
 # the target is missed only when the whole spread misses it: a ratio outside the target whose
-# spread reaches into it "holds within the noise".
+# spread reaches into it "holds within the noise". A figure or reference that is not a number (one
+# that was not measured) misses its target.
 report() {
   awk -v f="$1" -v v="$2" -v u="$3" -v rn="$4" -v r="$5" -v lo="$6" -v hi="$7" -v slo="${8:-}" \
-    -v shi="${9:-}" 'BEGIN {
+    -v shi="${9:-}" 'function number(x) { return x ~ /^[-+]?[0-9]*\.?[0-9]+([eE][-+]?[0-9]+)?$/ }
+  BEGIN {
+    if (!number(v) || !number(r) || r == 0) {
+      printf "%s = \"%s\" %s; %s = \"%s\" %s; not measured MISSED\n", f, v, u, rn, r, u
+      exit
+    }
     ratio = v / r
     target = (lo > 0) ? lo " to " hi : "<= " hi
     spread = (slo != "") ? sprintf(" (%.2f-%.2f)", slo, shi) : ""

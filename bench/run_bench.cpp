@@ -75,10 +75,11 @@ void register_run_benchmarks(Comparisons& comparisons) {
                                      st.counters["pixels"] = static_cast<double>(census->pixels());
                                    })
           ->Unit(benchmark::kMillisecond)
-          ->Repetitions(5);
+          ->Repetitions(name == run && s.label == slowest_run ? close_call_repetitions
+                                                              : repetitions);
     }
     comparisons.compare(run, {floor});
     comparisons.compare(run, {floor, own}, s.executable.program_name == "murvane" ? 3 : 0);
   }
-  comparisons.within_budget("run/telvask seed 15", 2);
+  comparisons.within_budget("run/" + std::string(slowest_run), 2);
 }

@@ -19,5 +19,6 @@ struct Scenario {
 std::optional<Scenario> scenario_of(std::string label, std::vector<std::string> args);
 
 // The runs measured, of the programs that are built; the slowest telvask seed among 0..47 is 15.
+inline constexpr const char* slowest_run = "telvask seed 15";
 const std::vector<Scenario>& scenarios();
 const Scenario& scenario(const std::string& label);

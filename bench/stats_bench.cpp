@@ -20,11 +20,11 @@ void watched_run(benchmark::State& state, const Scenario& s) {
 }  // namespace
 
 void register_stats_benchmarks(Comparisons& comparisons) {
-  const Scenario& telvask = scenario("telvask seed 15");
+  const Scenario& telvask = scenario(slowest_run);
   const std::string run = "run with figures/" + telvask.label;
   benchmark::RegisterBenchmark(run.c_str(),
                                [&telvask](benchmark::State& st) { watched_run(st, telvask); })
       ->Unit(benchmark::kMillisecond)
-      ->Repetitions(5);
+      ->Repetitions(close_call_repetitions);
   comparisons.compare(run, {"run/" + telvask.label}, 1.1);
 }

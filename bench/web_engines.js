@@ -1,8 +1,11 @@
 // Measures the page in the engine that FRACTALS_ENGINE names (firefox or webkit) for
-// web_figures.sh and prints two numbers of milliseconds: murvane with seed 1 from the key that
-// ends its title's wait to its bell, unpaced (the best of 3) and paced (one run).
+// web_figures.sh and prints, in milliseconds, murvane with seed 1 from the key that ends its
+// title's wait to its bell: unpaced in 3 turns with the native headless run of the same seed
+// ($FRACTALS_HEADLESS), as the engine's median, the native median and the lowest and highest
+// ratio of a turn; then paced (one run).
 'use strict';
 const { withSite, openProgram, startByClick, awaitTitleWait } = require('../tests/web/browser');
+const { spread, nativeRun } = require('./web_measures');
 
 async function keyToBell(browser, url, query) {
   const page = await openProgram(browser, url, `?run=murvane&seed=1${query}`);
@@ -17,14 +20,18 @@ async function keyToBell(browser, url, query) {
 }
 
 (async () => {
-  let unpaced = Infinity, paced;
+  const unpaced = [], native = [];
+  let paced;
   await withSite(async (browser, url) => {
     for (let i = 0; i < 3; i++) {
-      unpaced = Math.min(unpaced, await keyToBell(browser, url, '&unpaced'));
+      native.push(nativeRun());
+      unpaced.push(await keyToBell(browser, url, '&unpaced'));
     }
     paced = await keyToBell(browser, url, '');
   });
-  console.log(Math.round(unpaced), Math.round(paced));
+  const ratios = spread(unpaced.map((t, i) => t / native[i]));
+  console.log(Math.round(spread(unpaced).median), Math.round(spread(native).median),
+              ratios.low.toFixed(3), ratios.high.toFixed(3), Math.round(paced));
 })().catch((error) => {
   console.error(error);
   process.exit(1);

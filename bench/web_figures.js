@@ -4,16 +4,18 @@
 // - an unpaced murvane run with seed 1, from the key that ends its title's wait to its bell, and
 //   the native headless run of the same seed ($FRACTALS_HEADLESS), in 5 turns: the browser's
 //   median, the native median, the spread of the ratios;
-// - the time from navigation to the first title frame on the canvas, the gate clicked as soon as
-//   it is ready, the best of those 5;
+// - the page's own time from navigation to the first title frame on the canvas, the gate clicked
+//   the moment it is ready: from navigation to the gate's readiness, and from the click to the
+//   first frame (the driver's own delay before its click left out), the median of those 5 and
+//   their spread;
 // - murvane's paced run, and the share of a core (in %) that the page's main thread took over it,
-//   by Chromium's own count of its tasks' time, with the figures panel shown (as the page opens)
-//   and hidden, in 3 turns with the same run in a window (bench/paced_window_run.sh, in
+//   as CPU time by Chromium's own count, with the figures panel shown (as the page opens)
+//   and hidden, in 5 turns with the same run in a window (bench/paced_window_run.sh, in
 //   $FRACTALS_BIN): the paced run and the CPU with the panel shown (medians), the window
 //   process's CPU (median) and the spread of the ratios to it, the CPU with the panel hidden
 //   (median) and the spread of the ratios of shown to hidden;
 // - the frames of a recording of murvane as it grows against the display's frames over it, over
-//   3 recordings: the medians and the spread of the ratios.
+//   3 recordings: the medians and the spread of the ratios;
 // - the milliseconds the page takes to make the GIF of murvane's run with seed 1 at 1 ×, the
 //   best of 3;
 // - for each program's standard run (PROGRAMS_TABLE names the table), its name and the length of
@@ -22,21 +24,59 @@
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { execFileSync, spawnSync } = require('node:child_process');
+const { execFileSync } = require('node:child_process');
 const {
-  withSite, openProgram, startByClick, awaitTitleWait, coreShare,
+  withSite, openProgram, startByClick, awaitTitleWait,
 } = require('../tests/web/browser');
+const { spread, nativeRun } = require('./web_measures');
 
-// Runs murvane with seed 1 from its title key to its bell; resolves to that time, to the time
-// from navigation to its first title frame and to the page's share of a core over the run.
+// Notes in the page when its gate becomes ready and when the click on it comes.
+function watchGate() {
+  window.gateReadyAt = null;
+  new MutationObserver(() => {
+    const text = document.getElementById('gate-text');
+    if (window.gateReadyAt === null && text &&
+        text.textContent === 'click or press a key to start') {
+      window.gateReadyAt = performance.now();
+    }
+  }).observe(document, { subtree: true, childList: true, characterData: true });
+  addEventListener('click', (event) => { window.gateClickAt = event.timeStamp; }, true);
+}
+
+// Runs `during()` and resolves to the share of one core that the page's main thread took
+// meanwhile: its CPU time by Chromium's own count, which a busy machine's waits leave out.
+async function mainThreadShare(page, during) {
+  const session = await page.context().newCDPSession(page);
+  await session.send('Performance.enable');
+  const cpuTime = async () => (await session.send('Performance.getMetrics')).metrics
+      .find((m) => m.name === 'ThreadTime').value;
+  const before = await cpuTime();
+  const started = Date.now();
+  await during();
+  const share = (await cpuTime() - before) / ((Date.now() - started) / 1000);
+  await session.detach();
+  return share;
+}
+
+// Runs murvane with seed 1 from its title key to its bell; resolves to that time, to the page's
+// own time from navigation to its first title frame (watchGate) and to the page's share of a
+// core over the run.
 async function murvaneRun(browser, url, query, figures = true) {
-  const page = await openProgram(browser, url, `?run=murvane&seed=1${query}`);
+  const watching = {
+    newPage: async (device) => {
+      const page = await browser.newPage(device);
+      await page.addInitScript(watchGate);
+      return page;
+    },
+  };
+  const page = await openProgram(watching, url, `?run=murvane&seed=1${query}`);
   if (!figures) await page.uncheck('#show-figures');
   await startByClick(page);
-  const firstFrame = await page.evaluate(
-      () => performance.getEntriesByName('fractals-first-frame')[0].startTime);
+  await page.waitForFunction(() => performance.getEntriesByName('fractals-first-frame').length);
+  const firstFrame = await page.evaluate(() => window.gateReadyAt +
+      performance.getEntriesByName('fractals-first-frame')[0].startTime - window.gateClickAt);
   await awaitTitleWait(page);
-  const cpu = 100 * await coreShare(page, async () => {
+  const cpu = 100 * await mainThreadShare(page, async () => {
     await page.keyboard.press('x');
     await page.waitForSelector('body[data-state="ended"]', { timeout: 60000 });
   });
@@ -119,29 +159,11 @@ async function linkLengths(browser, url) {
   return lengths;
 }
 
-// The median of some numbers, and their spread: the lowest and highest, or from 5 on the second
-// lowest and second highest (one stray measurement each way left out).
-function spread(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const cut = sorted.length >= 5 ? 1 : 0;
-  const middle = (sorted.length - 1) / 2;
-  return { median: (sorted[Math.floor(middle)] + sorted[Math.ceil(middle)]) / 2,
-           low: sorted[cut], high: sorted[sorted.length - 1 - cut] };
-}
-
 // The share of a core (in %) that the window process took over a paced murvane run.
 function windowCpu() {
   const said = execFileSync('bash', [path.join(__dirname, 'paced_window_run.sh'),
                                      process.env.FRACTALS_BIN]).toString();
   return Number(said.trim().split(' ')[2]);
-}
-
-// The wall time of the native headless run of murvane, seed 1, in milliseconds.
-function nativeRun() {
-  const start = process.hrtime.bigint();
-  const run = spawnSync(process.env.FRACTALS_HEADLESS, ['murvane', '--seed', '1', '--keys', 'x']);
-  if (run.status !== 0) throw new Error(`headless murvane: status ${run.status}`);
-  return Number(process.hrtime.bigint() - start) / 1e6;
 }
 
 (async () => {
@@ -158,7 +180,7 @@ function nativeRun() {
     }
     // The CPU of a run varies by a tenth from run to run, and more on a busy machine: the window,
     // the panel shown and the panel hidden in turns.
-    for (let i = 0; i < 3; i++) {
+    for (let i = 0; i < 5; i++) {
       windowRuns.push(windowCpu());
       shown.push(await murvaneRun(browser, url, '', true));
       hidden.push(await murvaneRun(browser, url, '', false));
@@ -173,17 +195,19 @@ function nativeRun() {
   const shownCpu = spread(shown.map((r) => r.cpu)), hiddenCpu = spread(hidden.map((r) => r.cpu));
   const shownRatio = ratios(shown.map((r) => r.cpu), hidden.map((r) => r.cpu));
   const windowRatio = ratios(shown.map((r) => r.cpu), windowRuns);
+  const firstFrame = spread(firstFrames);
   const pacedRun = spread(shown.map((r) => r.run)).median;
   const frames = spread(recordings.map((r) => r.frames));
   const displayFrames = spread(recordings.map((r) => r.displayFrames));
   const framesRatio = ratios(recordings.map((r) => r.frames), recordings.map((r) => r.displayFrames));
   const fixed = (x) => x.toFixed(3);
   console.log([Math.round(run.median), Math.round(native.median), fixed(runRatio.low),
-               fixed(runRatio.high), Math.round(Math.min(...firstFrames)), Math.round(pacedRun),
+               fixed(runRatio.high), Math.round(firstFrame.median), Math.round(firstFrame.low),
+               Math.round(firstFrame.high), Math.round(pacedRun),
                shownCpu.median.toFixed(2), spread(windowRuns).median.toFixed(2),
                fixed(windowRatio.low), fixed(windowRatio.high), hiddenCpu.median.toFixed(2), fixed(shownRatio.low), fixed(shownRatio.high),
                frames.median, displayFrames.median, fixed(framesRatio.low),
-               fixed(framesRatio.high)].join(' '));
+               fixed(framesRatio.high), Math.round(gifMs), ...links].join(' '));
 })().catch((error) => {
   console.error(error);
   process.exit(1);

@@ -9,24 +9,9 @@ export TEST_LIMIT=${TEST_LIMIT:-600}  # display.sh's limit: the figures take a m
 source "$(dirname "$0")/../tests/window/display.sh"
 # shellcheck source=report.sh
 source "$(dirname "$0")/report.sh"
+# shellcheck source=window_measures.sh
+source "$(dirname "$0")/window_measures.sh"
 bin=$1 bench=$2
-
-# The virtual display of display.sh with its framebuffer also in a file, so that a frame can be
-# seen the moment it is drawn; sets $framebuffer. The root keeps its patterned background, on
-# which the window's first frame, black or not, is a change.
-start_display_to_file() {
-  mkdir "$work/fb"
-  Xvfb() { exec Xvfb "$@" -fbdir "$work/fb"; }  # the real one, as start_display's background job
-  start_display
-  unset -f Xvfb
-  framebuffer="$work/fb/Xvfb_screen0"
-  xdotool mousemove 0 0  # above the window, which opens below the top edge: no cursor change
-}
-
-stop_program() {
-  kill "$program_pid" 2>/dev/null || true
-  wait "$program_pid" 2>/dev/null || true
-}
 
 start_display_to_file
 export SDL_AUDIODRIVER=dummy  # an audio device open, as on a desktop, with no sound card
@@ -43,22 +28,8 @@ report "CPU while murvane waits for a key over 10 s" \
   "$(awk -v d=$((after - before)) 'BEGIN { print d / 1e10 * 100 }')" "% of a core" \
   "budget" 2 0 1
 
-# First frame: from the start of the executable to the first change of the screen, best of 5.
-best=
-for _ in 1 2 3 4 5; do
-  cp "$framebuffer" "$work/before"
-  start=$(now_ms)
-  start_program "$bin/murvane"
-  while cmp -s "$framebuffer" "$work/before"; do
-    kill -0 "$program_pid" 2>/dev/null || fail "murvane ended before it showed a frame"
-    [ $(($(now_ms) - start)) -lt 10000 ] || fail "murvane showed no frame in 10 s"
-  done
-  shown=$(($(now_ms) - start))
-  [ -z "$best" ] || [ "$shown" -lt "$best" ] && best=$shown
-  stop_program
-  sleep 0.5  # the window's place shows the background again
-done
-report "time from start to the first shown frame" "$best" ms "budget" 200 0 1
+# First frame: from the start of the executable to the first change of the screen.
+report_first_frame "time from start to the first shown frame" 200 10000 "$bin/murvane"
 
 # Pace: a whole run of murvane with its clock stopped at 10:00:00, against the area the same run
 # draws headless. The bell at the end keeps its own 0.2 s.
@@ -71,20 +42,6 @@ report "murvane's paced run" "$paced" s \
 report "peak memory of murvane in the window" "$(awk -v k="$peak_kb" 'BEGIN { print k / 1024 }')" \
   MB "budget" 40 0 1
 
-# Close: the time from the window manager's close (openbox's Alt+F4) to murvane's exit, over ten
-# closes; the slowest beside its target.
+# Close: the time from the window manager's close to murvane's exit, the slowest of ten.
 WINDOW_MANAGER=openbox start_display
-closes=() slowest=0
-for _ in $(seq 10); do
-  start_program "$bin/murvane"
-  window=$(window_of murvane) || fail "no window titled murvane"
-  await_screen "$window" 5 more_drawn 1000 || fail "murvane showed no title"
-  start=$(now_ms)
-  press "$window" alt+F4
-  await_exit "$program_pid" 5 "$start"
-  [ "$exit_status" = 0 ] || fail "murvane ended with status $exit_status after Alt+F4"
-  closes+=("$exit_ms")
-  [ "$exit_ms" -le "$slowest" ] || slowest=$exit_ms
-done
-report "slowest of ten closes by the window manager to the program's end (${closes[*]} ms)" \
-  "$slowest" ms "budget" 200 0 1
+report_closes "slowest of ten closes by the window manager to the program's end" 5 "$bin/murvane"

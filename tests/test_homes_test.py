@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Every test of the build runs with its home and caches in the build folder, never the user's:
 ctest's own list of the tests, with their environments, read back. The unit tests get HOME; every
-other test HOME, the XDG folders and npm's cache.
+other test HOME, the XDG folders (the runtime folder too) and npm's cache.
 
 usage: test_homes_test.py BUILD_DIR
 """
@@ -18,6 +18,7 @@ wanted_everywhere = {"HOME": home}
 wanted_beyond_unit = {"XDG_CONFIG_HOME": f"{home}/.config", "XDG_CACHE_HOME": f"{home}/.cache",
                       "XDG_DATA_HOME": f"{home}/.local/share",
                       "XDG_STATE_HOME": f"{home}/.local/state",
+                      "XDG_RUNTIME_DIR": f"{home}/.runtime",
                       "npm_config_cache": f"{home}/.npm"}
 failures, count = [], 0
 for test in json.loads(listed)["tests"]:
