@@ -11,14 +11,9 @@ set -euo pipefail
 build=$(readlink -f "$1")
 shift
 executables=("$@")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=failures.sh
+source "$(dirname "$0")/failures.sh"
 prefix="$work/my games"
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 # Each program with its first and second form's executables, as the build lists them.
 programs=()
 declare -A second_form

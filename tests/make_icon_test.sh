@@ -6,14 +6,9 @@
 # usage: make_icon_test.sh MAKE_ICON
 set -euo pipefail
 make_icon=$(readlink -f "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=failures.sh
+source "$(dirname "$0")/failures.sh"
 cd "$work"
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 # A cyan cluster of two touching blocks, 200 x 140 pixels, near the top left, and a light-red
 # particle far below it.

@@ -9,13 +9,8 @@
 # usage: package_test.sh BUILD_DIR
 set -euo pipefail
 build=$(readlink -f "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=failures.sh
+source "$(dirname "$0")/failures.sh"
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log" >&2; echo "FAIL: cpack failed" >&2; exit 1; }

@@ -9,15 +9,10 @@
 set -euo pipefail
 script=$(readlink -f "$1")
 build=$(readlink -f "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=failures.sh
+source "$(dirname "$0")/failures.sh"
 cd "$work"
 export XDG_STATE_HOME="$work/state"
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 # Every path under a folder, with its type.
 tree() { (cd "$1" && find . -mindepth 1 -printf '%y %p\n' | LC_ALL=C sort); }
 

@@ -6,13 +6,8 @@
 # usage: release_version_test.sh RELEASE_CMAKE
 set -euo pipefail
 release=$(readlink -f "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=failures.sh
+source "$(dirname "$0")/failures.sh"
 
 # entry VERSION [DAY]: one changelog entry, signed on that day of December 2026 (the 23rd by
 # default); DAY "unsigned" leaves the signature out.

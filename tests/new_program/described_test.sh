@@ -9,13 +9,8 @@ set -euo pipefail
 # shellcheck source=../executables.sh
 source "$(dirname "$0")/../executables.sh"
 source_dir=$1 build=$2 table=$3 name=$4
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=../failures.sh
+source "$(dirname "$0")/../failures.sh"
 mapfile -t executables < <(executables_of "$name" "$build/executables.tsv")
 facts="$(dirname "$table")/$name/$name.json"
 line=$(grep -P "^$name\t" "$table" | cut -f8)

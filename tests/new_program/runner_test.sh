@@ -10,13 +10,8 @@ set -euo pipefail
 source "$(dirname "$0")/../executables.sh"
 build=$1 table=$2 name=$3
 headless="$build/bin/headless"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+# shellcheck source=../failures.sh
+source "$(dirname "$0")/../failures.sh"
 IFS=$'\t' read -r _ end_keys picture_seed picture_keys _ < <(grep -P "^$name\t" "$table")
 mapfile -t executables < <(executables_of "$name" "$build/executables.tsv")
 [ ${#executables[@]} = 2 ] || fail "the build lists ${#executables[@]} executables of $name"
