@@ -38,23 +38,27 @@ endforeach()
 # runner of the native build, where there is one.
 set(FRACTALS_NATIVE_BUILD "" CACHE PATH "A native build whose runner draws the expected pictures")
 set(native_tests)  # those that use it
+# wine_window_test(NAME COMMAND...): a window's test under wine, windows.window.NAME on a bare
+# display and windows.window.openbox.NAME under openbox, using the native build.
+function(wine_window_test name)
+  foreach(test windows.window.${name} windows.window.openbox.${name})
+    set(environment "")
+    if(test MATCHES "openbox")
+      set(environment WINDOW_MANAGER=openbox)
+    endif()
+    wine_test(${test} ${ARGN})
+    set_tests_properties(${test} PROPERTIES TIMEOUT 60
+                         ENVIRONMENT "WINE_PREFIX_TEMPLATE=${wine_prefix};${environment}")
+  endforeach()
+  set(native_tests ${native_tests} windows.window.${name} windows.window.openbox.${name}
+      PARENT_SCOPE)
+endfunction()
 if(FRACTALS_NATIVE_BUILD)
   needs_build(native_build ${FRACTALS_NATIVE_BUILD} dev bin/headless tests/close_window
               tests/tone_measure)
   foreach(exe IN LISTS FRACTAL_EXECUTABLES)
-    foreach(where bare openbox)
-      set(name windows.window.${exe})
-      set(environment "")
-      if(where STREQUAL "openbox")
-        set(name windows.window.openbox.${exe})
-        set(environment WINDOW_MANAGER=openbox)
-      endif()
-      list(APPEND native_tests ${name})
-      wine_test(${name} bash ${windows_tests}/window_test.sh ${CMAKE_BINARY_DIR}/bin ${exe}
-                ${FRACTALS_NATIVE_BUILD}/bin/headless)
-      set_tests_properties(${name} PROPERTIES TIMEOUT 60
-                           ENVIRONMENT "WINE_PREFIX_TEMPLATE=${wine_prefix};${environment}")
-    endforeach()
+    wine_window_test(${exe} bash ${windows_tests}/window_test.sh ${CMAKE_BINARY_DIR}/bin ${exe}
+                     ${FRACTALS_NATIVE_BUILD}/bin/headless)
   endforeach()
 endif()
 
@@ -64,19 +68,8 @@ add_executable(window_keys ${CMAKE_CURRENT_SOURCE_DIR}/window/window_keys.cpp)
 target_link_libraries(window_keys PRIVATE frame platform_win32)
 set_target_properties(window_keys PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 if(FRACTALS_NATIVE_BUILD)
-  foreach(where bare openbox)
-    set(name windows.window.key_codes)
-    set(environment "")
-    if(where STREQUAL "openbox")
-      set(name windows.window.openbox.key_codes)
-      set(environment WINDOW_MANAGER=openbox)
-    endif()
-    list(APPEND native_tests ${name})
-    wine_test(${name} bash ${windows_tests}/key_codes_test.sh $<TARGET_FILE:window_keys>
-              ${FRACTALS_NATIVE_BUILD}/tests/close_window)
-    set_tests_properties(${name} PROPERTIES TIMEOUT 60
-                         ENVIRONMENT "WINE_PREFIX_TEMPLATE=${wine_prefix};${environment}")
-  endforeach()
+  wine_window_test(key_codes bash ${windows_tests}/key_codes_test.sh $<TARGET_FILE:window_keys>
+                   ${FRACTALS_NATIVE_BUILD}/tests/close_window)
 endif()
 
 # The sound of both forms, measured by the native build's tone measure.
@@ -114,19 +107,8 @@ set_tests_properties(windows.resources PROPERTIES LABELS windows)
 
 # A run-time error's report in the window, bare and under openbox.
 if(FRACTALS_NATIVE_BUILD)
-  foreach(where bare openbox)
-    set(name windows.window.growth.error_report_discards_keys)
-    set(environment "")
-    if(where STREQUAL "openbox")
-      set(name windows.window.openbox.growth.error_report_discards_keys)
-      set(environment WINDOW_MANAGER=openbox)
-    endif()
-    list(APPEND native_tests ${name})
-    wine_test(${name} bash ${windows_tests}/error_report_test.sh ${CMAKE_BINARY_DIR}/bin
-              ${FRACTALS_NATIVE_BUILD}/bin/headless)
-    set_tests_properties(${name} PROPERTIES TIMEOUT 60
-                         ENVIRONMENT "WINE_PREFIX_TEMPLATE=${wine_prefix};${environment}")
-  endforeach()
+  wine_window_test(growth.error_report_discards_keys bash ${windows_tests}/error_report_test.sh
+                   ${CMAKE_BINARY_DIR}/bin ${FRACTALS_NATIVE_BUILD}/bin/headless)
 endif()
 if(native_tests)
   set_property(TEST ${native_tests} APPEND PROPERTY FIXTURES_REQUIRED native_build)
