@@ -18,7 +18,7 @@ may_include() {
     libraries/recording) echo "libraries/replay frame platform/memory platform" ;;
     hosts/headless) echo "$libraries frame platform/memory platform" ;;
     hosts/window) echo "libraries/catalog frame platform/sdl platform/win32 platform" ;;
-    hosts/page) echo "$libraries frame platform/web platform/memory platform" ;;
+    hosts/page) echo "$libraries frame platform/web platform" ;;
     *) echo "frame" ;;  # a program
   esac
 }
