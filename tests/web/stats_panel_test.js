@@ -165,6 +165,9 @@ test('hidden, the panel gives the screen its room and stays hidden; shown, the e
          await page.waitForSelector('body[data-state="ended"]', { timeout: 30000 });
          await page.check('#show-figures');
          await awaitFigures(page, runnerFigures('daskir', 3, 'x'), 'daskir shown after its end');
+         // The screen's fit follows the panel at the next layout, a frame later in some engines.
+         await page.waitForFunction((w) => Math.abs(document.getElementById('screen')
+             .getBoundingClientRect().width - w) < 1, beside, { timeout: 5000 }).catch(() => {});
          assert.ok(Math.abs(await width() - beside) < 1, 'shown again, not beside the screen');
          assert.deepStrictEqual(page.errors, []);
        });
