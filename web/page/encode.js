@@ -14,21 +14,43 @@ const videoCodec = { config: 'vp09.00.10.08', webm: 'V_VP9' };
 // The rates an AudioContext runs at, as the sound devices have them.
 const sampleRates = [44100, 48000];
 
-// Whether this browser has what the recorder needs.
+// Whether this browser has what the recorder needs, asked in a worker (can_encode.js) where
+// one can ask, else here.
 export async function canEncode(width, height) {
   if (typeof VideoEncoder !== 'function' || typeof AudioEncoder !== 'function' ||
       typeof AudioWorkletNode !== 'function' || typeof OffscreenCanvas !== 'function') {
     return false;
   }
+  const configs = { video: videoConfig(width, height), audio: sampleRates.map(audioConfig) };
+  const answer = await askWorker(configs);
+  if (answer !== null) return answer;
   try {
-    const answers = await Promise.all([
-      VideoEncoder.isConfigSupported(videoConfig(width, height)),
-      ...sampleRates.map((rate) => AudioEncoder.isConfigSupported(audioConfig(rate))),
-    ]);
+    const answers = await Promise.all([VideoEncoder.isConfigSupported(configs.video),
+                                       ...configs.audio.map((c) => AudioEncoder.isConfigSupported(c))]);
     return answers.every((answer) => answer.supported);
   } catch {
     return false;
   }
+}
+
+// The worker's answer, or null where it has none (no worker, or no encoders in it).
+function askWorker(configs) {
+  return new Promise((resolve) => {
+    let worker;
+    try {
+      worker = new Worker(new URL('./can_encode.js', import.meta.url));
+    } catch {
+      resolve(null);
+      return;
+    }
+    const answer = (value) => {
+      worker.terminate();
+      resolve(value);
+    };
+    worker.onmessage = ({ data }) => answer(data);
+    worker.onerror = () => answer(null);
+    worker.postMessage(configs);
+  });
 }
 
 function videoConfig(width, height) {
