@@ -47,7 +47,9 @@ export class Runner extends EventTarget {
     // the sound's) stops the run: the program would otherwise wait for what will never come. (A
     // promise that a browser refuses, such as full screen's, is no such error.)
     addEventListener('error', (event) => this.fail(event.error ?? new Error(event.message)));
-    this.compiled = WebAssembly.compileStreaming(fetch('fractals.wasm')).catch(
+    const code = window.fractalsCode ?? fetch('fractals.wasm');  // asked for by index.html
+    delete window.fractalsCode;
+    this.compiled = WebAssembly.compileStreaming(code).catch(
         () => fetch('fractals.wasm').then((r) => r.arrayBuffer()).then(WebAssembly.compile));
     this.next = this.instantiate();  // ready before the click that starts it
   }

@@ -1,0 +1,31 @@
+# Writes the page (OUTPUT) from its source (TEMPLATE), its @PRELOADS@ line replaced by a
+# preload of every script module that its script (ENTRY, in SITE) imports, directly or through
+# another: the browser then fetches them all at once, instead of one level of imports after
+# another, each a round trip. A dynamic import() is left to load when it is asked for. Run with
+# cmake -P.
+cmake_minimum_required(VERSION 3.25)
+set(pending ${ENTRY})
+set(seen ${ENTRY})
+set(preloads "")
+while(pending)
+  list(POP_FRONT pending file)
+  file(READ ${SITE}/${file} code)
+  get_filename_component(folder ${SITE}/${file} DIRECTORY)
+  string(REGEX MATCHALL "(from|import) +'\\.\\.?/[^']+'" imports "${code}")
+  foreach(import IN LISTS imports)
+    string(REGEX REPLACE "^(from|import) +'(.*)'$" "\\2" path "${import}")
+    get_filename_component(path ${path} ABSOLUTE BASE_DIR ${folder})
+    file(RELATIVE_PATH path ${SITE} ${path})
+    if(NOT path IN_LIST seen)
+      if(NOT EXISTS ${SITE}/${path})
+        message(FATAL_ERROR "${file} imports ${path}, which the site does not have")
+      endif()
+      list(APPEND seen ${path})
+      list(APPEND pending ${path})
+      string(APPEND preloads "  <link rel=\"modulepreload\" href=\"${path}\">\n")
+    endif()
+  endforeach()
+endwhile()
+string(REGEX REPLACE "\n$" "" PRELOADS "${preloads}")
+string(REGEX REPLACE "^  " "" PRELOADS "${PRELOADS}")
+configure_file(${TEMPLATE} ${OUTPUT} @ONLY)
