@@ -2,7 +2,7 @@
 // web_figures.sh and prints, in milliseconds, murvane with seed 1 from the key that ends its
 // title's wait to its bell: unpaced in 3 turns with the native headless run of the same seed
 // ($FRACTALS_HEADLESS), as the engine's median, the native median and the lowest and highest
-// ratio of a turn; then paced (one run).
+// ratio of a turn; then paced (one run); then the median ratio of a turn.
 'use strict';
 const { withSite, openProgram, startByClick, awaitTitleWait } = require('../tests/web/browser');
 const { spread, nativeRun } = require('./web_measures');
@@ -31,7 +31,8 @@ async function keyToBell(browser, url, query) {
   });
   const ratios = spread(unpaced.map((t, i) => t / native[i]));
   console.log(Math.round(spread(unpaced).median), Math.round(spread(native).median),
-              ratios.low.toFixed(3), ratios.high.toFixed(3), Math.round(paced));
+              ratios.low.toFixed(3), ratios.high.toFixed(3), Math.round(paced),
+              ratios.median.toFixed(3));
 })().catch((error) => {
   console.error(error);
   process.exit(1);

@@ -1,6 +1,8 @@
 // Measures the page in Chromium for web_figures.sh and prints its figures on one line, each set
 // beside its reference where that is measured here too, in turns with it (so that a busy spell of
-// the machine falls on both), as the median and the spread (low and high) of their ratios:
+// the machine falls on both), as the median and the spread (low and high) of their ratios, and
+// after the figures their ratios' medians (the ratios of the run, the CPU against the window's,
+// shown against hidden, the recording's frames):
 // - an unpaced murvane run with seed 1, from the key that ends its title's wait to its bell, and
 //   the native headless run of the same seed ($FRACTALS_HEADLESS), in 5 turns: the browser's
 //   median, the native median, the spread of the ratios;
@@ -207,7 +209,9 @@ function windowCpu() {
                shownCpu.median.toFixed(2), spread(windowRuns).median.toFixed(2),
                fixed(windowRatio.low), fixed(windowRatio.high), hiddenCpu.median.toFixed(2), fixed(shownRatio.low), fixed(shownRatio.high),
                frames.median, displayFrames.median, fixed(framesRatio.low),
-               fixed(framesRatio.high), Math.round(gifMs), ...links].join(' '));
+               fixed(framesRatio.high), fixed(runRatio.median), fixed(windowRatio.median),
+               fixed(shownRatio.median), fixed(framesRatio.median), Math.round(gifMs),
+               ...links].join(' '));
 })().catch((error) => {
   console.error(error);
   process.exit(1);

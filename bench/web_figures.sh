@@ -56,11 +56,12 @@ native_gif_ms=$(best_ms "$bin/headless" murvane --seed 1 --keys x --gif /dev/nul
 read -r browser_ms native_ms run_low run_high first_frame_ms first_frame_low first_frame_high \
   paced_ms page_cpu window_cpu \
   window_low window_high page_cpu_bare shown_low shown_high recorded_frames display_frames \
-  frames_low frames_high page_gif_ms links < <(FRACTALS_SITE=$site FRACTALS_HEADLESS="$bin/headless" \
+  frames_low frames_high run_ratio window_ratio shown_ratio frames_ratio page_gif_ms \
+  links < <(FRACTALS_SITE=$site FRACTALS_HEADLESS="$bin/headless" \
   FRACTALS_BIN="$bin" PROGRAMS_TABLE="$here/../programs.tsv" \
   FRACTALS_SERVE="$here/../web/serve.sh" node "$here/web_figures.js")
 report "murvane unpaced in Chromium, seed 1, key to bell (median of 5 in turns)" "$browser_ms" ms \
-  "the native headless run" "$native_ms" 0 2 "$run_low" "$run_high"
+  "the native headless run" "$native_ms" 0 2 "$run_low" "$run_high" "$run_ratio"
 report "the page's own time from navigation to the first title frame, the gate clicked at once" \
   "$first_frame_ms" ms budget 300 0 1 "$(awk -v t="$first_frame_low" 'BEGIN { print t / 300 }')" \
   "$(awk -v t="$first_frame_high" 'BEGIN { print t / 300 }')"
@@ -72,11 +73,12 @@ report "murvane paced in Chromium, seed 1, key to bell" \
 # The same murvane runs in the other engines: unpaced in turns with the native run, paced against
 # its drawn area.
 for engine in Firefox WebKit; do
-  read -r engine_ms engine_native_ms engine_low engine_high engine_paced_ms < <(
+  read -r engine_ms engine_native_ms engine_low engine_high engine_paced_ms engine_ratio < <(
     FRACTALS_ENGINE=${engine,,} FRACTALS_SITE=$site FRACTALS_HEADLESS="$bin/headless" \
       FRACTALS_SERVE="$here/../web/serve.sh" node "$here/web_engines.js")
   report "murvane unpaced in $engine, seed 1, key to bell (median of 3 in turns)" "$engine_ms" ms \
-    "the native headless run" "$engine_native_ms" 0 2 "$engine_low" "$engine_high"
+    "the native headless run" "$engine_native_ms" 0 2 "$engine_low" "$engine_high" \
+    "$engine_ratio"
   report "murvane paced in $engine, seed 1, key to bell" \
     "$(awk -v t="$engine_paced_ms" 'BEGIN { print t / 1e3 }')" s \
     "its $area drawn pixels at 1,000,000 a second" "$(awk -v a="$area" 'BEGIN { print a / 1e6 }')" \
@@ -84,7 +86,7 @@ for engine in Firefox WebKit; do
 done
 report "frames of a recording over murvane's still title and its growth, from 0.5 s on (median of 3)" \
   "$recorded_frames" frames "the display's frames" "$display_frames" 0.95 1.05 \
-  "$frames_low" "$frames_high"
+  "$frames_low" "$frames_high" "$frames_ratio"
 report "the page making the GIF of murvane's run, seed 1, at 1 ×" "$page_gif_ms" ms \
   "the native runner's --gif" "$native_gif_ms" 0 2
 read -ra link_lengths <<<"$links"
@@ -93,9 +95,11 @@ for ((i = 0; i < ${#link_lengths[@]}; i += 2)); do
     budget 100 0 1
 done
 report "CPU of the page's main thread while paced murvane grows (5 in turns with the window)" \
-  "$page_cpu" "% of a core" "the window process's" "$window_cpu" 0 1.5 "$window_low" "$window_high"
+  "$page_cpu" "% of a core" "the window process's" "$window_cpu" 0 1.5 "$window_low" "$window_high" \
+  "$window_ratio"
 report "CPU of the page's main thread while paced murvane grows, its figures shown (5 in turns)" \
-  "$page_cpu" "% of a core" "the figures hidden" "$page_cpu_bare" 0 1.2 "$shown_low" "$shown_high"
+  "$page_cpu" "% of a core" "the figures hidden" "$page_cpu_bare" 0 1.2 "$shown_low" "$shown_high" \
+  "$shown_ratio"
 
 read -r share_844 share_640 cls_desktop cls_phone list_fetched list_needed page_fetched \
   page_needed alive_one alive_twenty < <(FRACTALS_SITE=$site \

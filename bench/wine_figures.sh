@@ -49,12 +49,12 @@ for _ in 1 2 3; do
     fail "the Linux window's paced run failed"
   echo "$(wine_share) $linux"
 done >"$work/shares"
-# The medians, and the lowest and highest ratio of a turn.
+# The medians, and the lowest, highest and median ratio of a turn.
 median_of() { cut -d' ' -f"$1" "$work/shares" | sort -g | sed -n 2p; }
 ratios=$(awk '{ print $1 / $2 }' "$work/shares" | sort -g)
 report "under wine: CPU while paced murvane grows, 3 in turns with the Linux window" "$(median_of 1)" \
   "% of a core" "the Linux window process's" "$(median_of 2)" 0 1.5 "$(head -1 <<<"$ratios")" \
-  "$(tail -1 <<<"$ratios")"
+  "$(tail -1 <<<"$ratios")" "$(sed -n 2p <<<"$ratios")"
 
 # Close: openbox's Alt+F4 to murvane.exe's end, the slowest of ten.
 timeout 10 wineserver -k 2>/dev/null || true
