@@ -28,7 +28,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const {
-  withSite, openProgram, startByClick, awaitTitleWait,
+  withSite, openProgram, startByClick, awaitTitleWait, coreShare,
 } = require('../tests/web/browser');
 const { spread, nativeRun } = require('./web_measures');
 
@@ -43,21 +43,6 @@ function watchGate() {
     }
   }).observe(document, { subtree: true, childList: true, characterData: true });
   addEventListener('click', (event) => { window.gateClickAt = event.timeStamp; }, true);
-}
-
-// Runs `during()` and resolves to the share of one core that the page's main thread took
-// meanwhile: its CPU time by Chromium's own count, which a busy machine's waits leave out.
-async function mainThreadShare(page, during) {
-  const session = await page.context().newCDPSession(page);
-  await session.send('Performance.enable');
-  const cpuTime = async () => (await session.send('Performance.getMetrics')).metrics
-      .find((m) => m.name === 'ThreadTime').value;
-  const before = await cpuTime();
-  const started = Date.now();
-  await during();
-  const share = (await cpuTime() - before) / ((Date.now() - started) / 1000);
-  await session.detach();
-  return share;
 }
 
 // Runs murvane with seed 1 from its title key to its bell; resolves to that time, to the page's
@@ -78,10 +63,10 @@ async function murvaneRun(browser, url, query, figures = true) {
   const firstFrame = await page.evaluate(() => window.gateReadyAt +
       performance.getEntriesByName('fractals-first-frame')[0].startTime - window.gateClickAt);
   await awaitTitleWait(page);
-  const cpu = 100 * await mainThreadShare(page, async () => {
+  const cpu = 100 * await coreShare(page, async () => {
     await page.keyboard.press('x');
     await page.waitForSelector('body[data-state="ended"]', { timeout: 60000 });
-  });
+  }, 'ThreadTime');
   const run = await page.evaluate(
       () => window.recordedSounds.find((s) => s.hz === 800).startedAt - window.lastKeyAt);
   await page.close();

@@ -180,17 +180,18 @@ function hideInPage(hidden) {
   document.dispatchEvent(new Event('visibilitychange'));
 }
 
-// Runs `during()` and resolves to the share of one core that the page's tasks took meanwhile,
-// by Chromium's own count of their time.
-async function coreShare(page, during) {
+// Runs `during()` and resolves to the share of one core that the page took meanwhile, by
+// Chromium's own count: of its tasks' time (`TaskDuration`), or of its main thread's CPU time
+// (`ThreadTime`, which a busy machine's waits leave out).
+async function coreShare(page, during, metric = 'TaskDuration') {
   const session = await page.context().newCDPSession(page);
   await session.send('Performance.enable');
-  const taskTime = async () => (await session.send('Performance.getMetrics')).metrics
-      .find((m) => m.name === 'TaskDuration').value;
-  const before = await taskTime();
+  const time = async () => (await session.send('Performance.getMetrics')).metrics
+      .find((m) => m.name === metric).value;
+  const before = await time();
   const started = Date.now();
   await during();
-  const share = (await taskTime() - before) / ((Date.now() - started) / 1000);
+  const share = (await time() - before) / ((Date.now() - started) / 1000);
   await session.detach();
   return share;
 }
