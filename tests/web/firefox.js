@@ -87,6 +87,10 @@ async function launchFirefox() {
         'browser.download.alwaysOpenPanel': false,
         // The clipboard read without the menu that asks the visitor to paste.
         'dom.events.testing.asyncClipboard': true,
+        // A tap is a tap however long the driver takes between the finger's down and up: its
+        // two round trips can pass Firefox's 300 ms on a busy machine, and a longer touch
+        // clicks nothing.
+        'apz.max_tap_time': 60000,
         // Scroll bars over the page, as on phones and GNOME's desktop, not beside it.
         'ui.useOverlayScrollbars': 1,
       },
