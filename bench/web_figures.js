@@ -16,6 +16,9 @@
 //   $FRACTALS_BIN): the paced run and the CPU with the panel shown (medians), the window
 //   process's CPU (median) and the spread of the ratios to it, the CPU with the panel hidden
 //   (median) and the spread of the ratios of shown to hidden;
+// - the share of a core that the main thread of a bare page (bare_canvas.html: a canvas of the
+//   screen's size with a small box put at every frame) took over the same time, in the same turns:
+//   Chromium's own cost of a canvas that changes at every frame, the least a page drawing so pays;
 // - the frames of a recording of murvane as it grows against the display's frames over it, over
 //   3 recordings: the medians and the spread of the ratios;
 // - the milliseconds the page takes to make the GIF of murvane's run with seed 1 at 1 ×, the
@@ -71,6 +74,16 @@ async function murvaneRun(browser, url, query, figures = true) {
       () => window.recordedSounds.find((s) => s.hz === 800).startedAt - window.lastKeyAt);
   await page.close();
   return { run, firstFrame, cpu };
+}
+
+// The share of a core (in %) that the main thread of the bare page took over `seconds`.
+async function bareCanvasCpu(browser, seconds) {
+  const page = await browser.newPage();
+  await page.setContent(fs.readFileSync(path.join(__dirname, 'bare_canvas.html'), 'utf8'));
+  const cpu = 100 * await coreShare(page, () => page.waitForTimeout(seconds * 1000),
+                                    'ThreadTime');
+  await page.close();
+  return cpu;
 }
 
 // Records 1.5 s of murvane's still title screen and 1.5 s of its growth (seed 1, paced);
@@ -155,7 +168,7 @@ function windowCpu() {
 
 (async () => {
   const browserRuns = [], nativeRuns = [], firstFrames = [], shown = [], hidden = [];
-  const windowRuns = [];
+  const windowRuns = [], bareRuns = [];
   const recordings = [];
   let gifMs, links;
   await withSite(async (browser, url) => {
@@ -171,6 +184,7 @@ function windowCpu() {
       windowRuns.push(windowCpu());
       shown.push(await murvaneRun(browser, url, '', true));
       hidden.push(await murvaneRun(browser, url, '', false));
+      bareRuns.push(await bareCanvasCpu(browser, shown[i].run / 1000));
     }
     for (let i = 0; i < 3; i++) recordings.push(await recordingFrames(browser, url));
     gifMs = await gifTime(browser, url);
@@ -196,6 +210,7 @@ function windowCpu() {
                frames.median, displayFrames.median, fixed(framesRatio.low),
                fixed(framesRatio.high), fixed(runRatio.median), fixed(windowRatio.median),
                fixed(shownRatio.median), fixed(framesRatio.median), Math.round(gifMs),
+               spread(bareRuns).median.toFixed(2),
                ...links].join(' '));
 })().catch((error) => {
   console.error(error);

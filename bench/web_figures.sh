@@ -8,11 +8,13 @@
 # run with it hidden, the frames of a recording over murvane's still title and its growth
 # (ffprobe counts them) against the display's frames over it, the time the page takes to make
 # the GIF of murvane's run against the native runner's, and the length of the link to each
-# program's standard run against its budget of 100 characters; then the screen's share of
-# the view on phones held sideways against the least size asked of it, the layout shift while a
-# program's page gets ready, the bytes a first visit fetches against those of the files it
-# fetched, and the module instances alive after twenty runs against after one; and murvane
-# unpaced and paced in Firefox and in WebKit against the same native run and drawn area.
+# program's standard run against its budget of 100 characters, beside them the CPU of a bare
+# page whose canvas changes at every frame (for reading the page's CPU, no target); then the
+# screen's share of the view on phones held sideways against the least size asked of it, the
+# layout shift while a program's page gets ready, the bytes a first visit fetches against those
+# of the files it fetched, and the module instances alive after twenty runs against after one;
+# and murvane unpaced and paced in Firefox and in WebKit against the same native run and drawn
+# area.
 # usage: web_figures.sh WEB_BUILD_DIR BIN_DIR FRACTALS_BENCH
 #   (the site is in WEB_BUILD_DIR/site, playwright-core is installed in WEB_BUILD_DIR/playwright;
 #   the benchmark program counts the drawn area)
@@ -57,7 +59,7 @@ read -r browser_ms native_ms run_low run_high first_frame_ms first_frame_low fir
   paced_ms page_cpu window_cpu \
   window_low window_high page_cpu_bare shown_low shown_high recorded_frames display_frames \
   frames_low frames_high run_ratio window_ratio shown_ratio frames_ratio page_gif_ms \
-  links < <(FRACTALS_SITE=$site FRACTALS_HEADLESS="$bin/headless" \
+  floor_cpu links < <(FRACTALS_SITE=$site FRACTALS_HEADLESS="$bin/headless" \
   FRACTALS_BIN="$bin" PROGRAMS_TABLE="$here/../programs.tsv" \
   FRACTALS_SERVE="$here/../web/serve.sh" node "$here/web_figures.js")
 report "murvane unpaced in Chromium, seed 1, key to bell (median of 5 in turns)" "$browser_ms" ms \
@@ -97,6 +99,13 @@ done
 report "CPU of the page's main thread while paced murvane grows (5 in turns with the window)" \
   "$page_cpu" "% of a core" "the window process's" "$window_cpu" 0 1.5 "$window_low" "$window_high" \
   "$window_ratio"
+# Not a target: what Chromium's main thread takes for a canvas that changes at every frame with
+# no page around it, which the page's figure above cannot go under.
+printf "%s = %s %% of a core; the window process's = %s %% of a core; %s (%s)\n" \
+  "CPU of a bare page's main thread, a canvas with a small box put at every frame (5 in turns)" \
+  "$floor_cpu" "$window_cpu" \
+  "$(awk -v f="$floor_cpu" -v w="$window_cpu" 'BEGIN { printf "%.2f", f / w }')" \
+  "Chromium's own floor, no target"
 report "CPU of the page's main thread while paced murvane grows, its figures shown (5 in turns)" \
   "$page_cpu" "% of a core" "the figures hidden" "$page_cpu_bare" 0 1.2 "$shown_low" "$shown_high" \
   "$shown_ratio"

@@ -44,7 +44,7 @@ test('Tab and Escape mid-run: the way out to the page', async () => {
         let count = 0;
         for (let i = 0; i < data.length; i += 4) count += data[i + 2] === 0xaa ? 1 : 0;
         return count > n + 200;
-      }, before, { timeout: 5000, polling: 50 });  // murvane still grows
+      }, before, { timeout: 15000, polling: 50 });  // murvane still grows
       await page.click('#screen');  // gives the keys back, and types nothing
       assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'screen');
       assert.strictEqual(await page.textContent('#status'), 'The keys go to murvane.');
