@@ -127,9 +127,21 @@ start_program() {
 
 running() { alive "$program_pid"; }
 
-# Prints the id of the window titled exactly $1, once it is mapped.
+# Prints the id of the window titled exactly $1, once it is mapped; fails when none is within
+# 10 s. A window that goes away while xdotool walks the tree (a window manager's frame, another
+# program's window) ends its search with an X error: the search is made again.
 window_of() {
-  timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -1
+  local deadline=$((SECONDS + 10)) found
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    found=$(timeout $((deadline - SECONDS)) xdotool search --sync --onlyvisible --name "^$1\$" \
+      2>/dev/null | head -1) || true
+    if [ -n "$found" ]; then
+      echo "$found"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
 }
 
 # Types keys into a window as a person would: focus, then real key events.
