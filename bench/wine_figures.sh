@@ -17,12 +17,16 @@ bash "$here/../tests/windows/make_wine_prefix.sh" "$WINE_PREFIX_TEMPLATE" >/dev/
 WINE_OWN_TRAP=1 source "$here/../tests/windows/wine.sh"
 trap 'wine_cleanup; cleanup' EXIT
 murvane="$1/bin/murvane.exe" linux_bin=$2
+# murvane.exe under wine, what wine and its libraries print (the ALSA library's complaints of a
+# machine with no sound card among it) kept in the work folder, out of the figures.
+# shellcheck disable=SC2016 # (the inner shell expands them)
+murvane_run=(bash -c 'exec wine "$1" 2>>"$2"' murvane.exe "$murvane" "$work/wine-said.txt")
 
 # First frame, as window_figures.sh measures it: the display's framebuffer in a file.
 start_display_to_file
 wine_run 30 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 report_first_frame "under wine: time from start to the first shown frame" 2000 20000 \
-  timeout 60 wine "$murvane"
+  timeout 60 "${murvane_run[@]}"
 
 # CPU: murvane.exe's whole paced run: its process's time over the run from the key that ends its
 # title, with wine's server's meanwhile, as a share of a core; in 3 turns with the Linux window's
@@ -34,7 +38,7 @@ done | head -1)
 [ -n "$server_pid" ] || fail "no process of wine's server"
 wine_share() {
   local server_before window
-  start_program /usr/bin/time -f "%U %S" -o "$work/usage" timeout 120 wine "$murvane"
+  start_program /usr/bin/time -f "%U %S" -o "$work/usage" timeout 120 "${murvane_run[@]}"
   window=$(window_of murvane) || fail "no window titled murvane"
   sleep 2
   server_before=$(cpu_ns "$server_pid")
@@ -61,4 +65,4 @@ timeout 10 wineserver -k 2>/dev/null || true
 WINDOW_MANAGER=openbox start_display
 wine_run 30 reg delete 'HKCU\Software\Wine\X11 Driver' /v Managed /f >/dev/null 2>&1
 report_closes "under wine: slowest of ten closes by the window manager to the program's end" 10 \
-  timeout 60 wine "$murvane"
+  timeout 60 "${murvane_run[@]}"
