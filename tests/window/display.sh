@@ -131,10 +131,12 @@ running() { alive "$program_pid"; }
 # 10 s. A window that goes away while xdotool walks the tree (a window manager's frame, another
 # program's window) ends its search with an X error: the search is made again.
 window_of() {
-  local deadline=$((SECONDS + 10)) found
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    found=$(timeout $((deadline - SECONDS)) xdotool search --sync --onlyvisible --name "^$1\$" \
-      2>/dev/null | head -1) || true
+  local deadline=$((SECONDS + 10)) left found
+  # (The time left is taken once: a second that passes between a check and `timeout` would
+  # otherwise give it 0, which is no limit at all.)
+  while left=$((deadline - SECONDS)) && [ "$left" -gt 0 ]; do
+    found=$(timeout "$left" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null |
+      head -1) || true
     if [ -n "$found" ]; then
       echo "$found"
       return 0
