@@ -101,11 +101,8 @@ report "CPU of the page's main thread while paced murvane grows (5 in turns with
   "$window_ratio"
 # Not a target: what Chromium's main thread takes for a canvas that changes at every frame with
 # no page around it, which the page's figure above cannot go under.
-printf "%s = %s %% of a core; the window process's = %s %% of a core; %s (%s)\n" \
-  "CPU of a bare page's main thread, a canvas with a small box put at every frame (5 in turns)" \
-  "$floor_cpu" "$window_cpu" \
-  "$(awk -v f="$floor_cpu" -v w="$window_cpu" 'BEGIN { printf "%.2f", f / w }')" \
-  "Chromium's own floor, no target"
+report "CPU of a bare page's main thread, a small box put at every frame (5 in turns)" \
+  "$floor_cpu" "% of a core" "the window process's" "$window_cpu" - -
 report "CPU of the page's main thread while paced murvane grows, its figures shown (5 in turns)" \
   "$page_cpu" "% of a core" "the figures hidden" "$page_cpu_bare" 0 1.2 "$shown_low" "$shown_high" \
   "$shown_ratio"
