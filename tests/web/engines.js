@@ -15,9 +15,9 @@ const lacking = {
     console: "the page's console is read through Playwright's, which drives Chromium only",
     clock: "the page's clock is held by Playwright's fake timers, which drive Chromium only",
     emulation: "a phone's or tablet's screen is Chromium's device emulation",
-    heldTouch: "Firefox's touch held until a run ends gives no click (its taps last 300 ms at " +
-               'most), and with longer taps allowed it ended in varying ways here, not yet ' +
-               'understood',
+    heldTouch: "Firefox's touch held until a run ends gives no click by its own limit (a tap " +
+               "lasts 300 ms at most), and with longer taps allowed, as the tests' profile " +
+               'allows them, it ends in varying ways here, not yet understood',
     fullscreen: "headless Firefox takes the driver's Escape without leaving full screen",
     resume: "Firefox's audio clock runs again up to half a second after it is resumed, past " +
             'the times that the hidden and paused runs are held to',
