@@ -75,6 +75,7 @@ test('1366 x 768: the largest scale, whole when asked, full screen', async () =>
     assert.strictEqual(m.screen.width, 640, 'sharp pixels: not the whole scale 1');
     await page.reload();
     await page.waitForSelector('#gate-text:text("click or press a key to start")');
+    await afterFrame(page);  // the reloaded stage's size reaches the screen in the next frame
     assert.ok(await page.isChecked('#sharp'), 'the choice of sharp pixels was forgotten');
     assert.strictEqual((await measure(page)).screen.width, 640);
     await page.uncheck('#sharp');
