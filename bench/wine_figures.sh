@@ -28,8 +28,8 @@ wine_run 30 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/nul
 report_first_frame "under wine: time from start to the first shown frame" 2000 20000 \
   timeout 60 "${murvane_run[@]}"
 
-# CPU: murvane.exe's whole paced run: its process's time over the run from the key that ends its
-# title, with wine's server's meanwhile, as a share of a core; in 3 turns with the Linux window's
+# CPU: murvane.exe's whole paced run: its processes' time from the key that ends its title to
+# its end, with wine's server's meanwhile, as a share of a core; in 3 turns with the Linux window's
 # paced run (paced_window_run.sh), so that a busy spell of the machine falls on both.
 # (Other prefixes' servers may run too: one that is not ours must not end the loop as a failure.)
 server_pid=$(for p in $(pgrep wineserver); do
@@ -37,16 +37,17 @@ server_pid=$(for p in $(pgrep wineserver); do
 done | head -1)
 [ -n "$server_pid" ] || fail "no process of wine's server"
 wine_share() {
-  local server_before window
+  local server_before at_key window
   start_program /usr/bin/time -f "%U %S" -o "$work/usage" timeout 120 "${murvane_run[@]}"
   window=$(window_of murvane) || fail "no window titled murvane"
   sleep 2
   server_before=$(cpu_ns "$server_pid")
+  at_key=$(tree_cpu_ns "$program_pid")  # wine's start and the title left out
   press "$window" x
   await_exit "$program_pid" 120
   [ "$exit_status" = 0 ] || fail "the paced murvane.exe ended with status $exit_status"
-  awk -v d="$exit_ms" -v s=$(($(cpu_ns "$server_pid") - server_before)) \
-    '{ print ($1 + $2 + s / 1e9) / (d / 1e3) * 100 }' "$work/usage"
+  awk -v d="$exit_ms" -v s=$(($(cpu_ns "$server_pid") - server_before)) -v k="$at_key" \
+    '{ print ($1 + $2 + (s - k) / 1e9) / (d / 1e3) * 100 }' "$work/usage"
 }
 for _ in 1 2 3; do
   linux=$(bash "$here/paced_window_run.sh" "$linux_bin" | cut -d' ' -f3) ||

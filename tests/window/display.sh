@@ -274,6 +274,26 @@ pressed_and_shows() {
 # The CPU time that a process has used so far, all its threads together, in nanoseconds.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ t += $1 } END { printf "%d\n", t }'; }
 
+# The CPU time that process $1 and all its descendants have used so far, in nanoseconds, with
+# that of the children they have waited for (as `time` counts it at the end): a process that
+# ends meanwhile counts as 0.
+tree_cpu_ns() {
+  local pid child tick_ns total=0 own waited i
+  tick_ns=$((1000000000 / $(getconf CLK_TCK)))
+  local -a tree=("$1")
+  for ((i = 0; i < ${#tree[@]}; i++)); do
+    for child in $(pgrep -P "${tree[i]}"); do tree+=("$child"); done
+  done
+  for pid in "${tree[@]}"; do
+    own=$(cpu_ns "$pid" 2>/dev/null) || own=0
+    # cutime and cstime, the 14th and 15th fields after the name (which may hold spaces)
+    waited=$(sed 's/^.*) //' "/proc/$pid/stat" 2>/dev/null |
+      awk -v n="$tick_ns" '{ printf "%d\n", ($14 + $15) * n }') || waited=0
+    total=$((total + own + ${waited:-0}))
+  done
+  echo "$total"
+}
+
 # Waits up to $2 seconds for pid $1 to end, looking every 5 ms; sets $exit_status to its status,
 # or to "timeout", and $exit_ms to the milliseconds from $3 (a now_ms; by default, now) to its end.
 # shellcheck disable=SC2034  # both are the caller's
