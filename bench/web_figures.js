@@ -49,8 +49,8 @@ function watchGate() {
 }
 
 // Runs murvane with seed 1 from its title key to its bell; resolves to that time, to the page's
-// own time from navigation to its first title frame (watchGate) and to the page's share of a
-// core over the run.
+// own time from navigation to its first title frame (watchGate), to the page's share of a core
+// over the run and to the size at which the page shows the screen.
 async function murvaneRun(browser, url, query, figures = true) {
   const watching = {
     newPage: async (device) => {
@@ -66,6 +66,10 @@ async function murvaneRun(browser, url, query, figures = true) {
   const firstFrame = await page.evaluate(() => window.gateReadyAt +
       performance.getEntriesByName('fractals-first-frame')[0].startTime - window.gateClickAt);
   await awaitTitleWait(page);
+  const screen = await page.$eval('#screen', (canvas) => {
+    const { width, height } = canvas.getBoundingClientRect();
+    return { width, height };
+  });
   const cpu = 100 * await coreShare(page, async () => {
     await page.keyboard.press('x');
     await page.waitForSelector('body[data-state="ended"]', { timeout: 60000 });
@@ -73,13 +77,18 @@ async function murvaneRun(browser, url, query, figures = true) {
   const run = await page.evaluate(
       () => window.recordedSounds.find((s) => s.hz === 800).startedAt - window.lastKeyAt);
   await page.close();
-  return { run, firstFrame, cpu };
+  return { run, firstFrame, cpu, screen };
 }
 
-// The share of a core (in %) that the main thread of the bare page took over `seconds`.
-async function bareCanvasCpu(browser, seconds) {
+// The share of a core (in %) that the main thread of the bare page took over `seconds`, its
+// canvas shown at `screen`'s size (as the program's page shows its screen).
+async function bareCanvasCpu(browser, seconds, screen) {
   const page = await browser.newPage();
   await page.setContent(fs.readFileSync(path.join(__dirname, 'bare_canvas.html'), 'utf8'));
+  await page.$eval('#screen', (canvas, { width, height }) => {
+    canvas.style.width = `${width}px`;
+    canvas.style.height = `${height}px`;
+  }, screen);
   const cpu = 100 * await coreShare(page, () => page.waitForTimeout(seconds * 1000),
                                     'ThreadTime');
   await page.close();
@@ -184,7 +193,7 @@ function windowCpu() {
       windowRuns.push(windowCpu());
       shown.push(await murvaneRun(browser, url, '', true));
       hidden.push(await murvaneRun(browser, url, '', false));
-      bareRuns.push(await bareCanvasCpu(browser, shown[i].run / 1000));
+      bareRuns.push(await bareCanvasCpu(browser, shown[i].run / 1000, shown[i].screen));
     }
     for (let i = 0; i < 3; i++) recordings.push(await recordingFrames(browser, url));
     gifMs = await gifTime(browser, url);
