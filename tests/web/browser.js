@@ -3,7 +3,7 @@
 // native headless runner's pictures to hold the page's canvas to. The tests' CMake gives FRACTALS_SITE, FRACTALS_SERVE and FRACTALS_HEADLESS.
 'use strict';
 const { chromium } = require('playwright-core');
-const { engine, lacks, launch } = require('./engines');
+const { engine, lacks, launch, lostSession } = require('./engines');
 const { spawn, execFileSync, spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
@@ -45,19 +45,29 @@ function launchBrowser() {
   return launch(launchChromium);
 }
 
-// Runs `body(browser, url)` with the site served and the browser started, and stops both.
+// Runs `body(browser, url)` with the site served and the browser started, and stops both. When
+// the driver gives up its session (lostSession), the body runs once more in a new browser, and
+// says so; a test's own failure is never run again.
 async function withSite(body) {
   const served = await serveSite();
-  let browser = null;
   try {
-    browser = await launchBrowser();
-    await body(browser, served.url);
-  } finally {
-    try {
-      if (browser) await browser.close();
-    } finally {
-      served.stop();
+    for (let tries = 1; ; tries++) {
+      let browser = null, lost = false;
+      try {
+        browser = await launchBrowser();
+        await body(browser, served.url);
+        return;
+      } catch (error) {
+        lost = tries === 1 && lostSession(error);
+        if (!lost) throw error;
+        console.log(`# ${engine}: ${error.message.split('\n')[0]}; the test runs once more`);
+      } finally {
+        // a session the driver deleted may not close cleanly
+        if (browser) await browser.close().catch((error) => { if (!lost) throw error; });
+      }
     }
+  } finally {
+    served.stop();
   }
 }
 

@@ -93,4 +93,12 @@ async function launch(launchChromium) {
   return launchChromium();
 }
 
-module.exports = { engine, lacks, launch };
+// Whether `error` is the engine's driver giving up its session rather than a test's finding:
+// WebKitGTK's WebDriver deletes the session when MiniBrowser's web process answers too late,
+// which a machine busy enough (the whole suite at once) makes happen now and then.
+function lostSession(error) {
+  return engine === 'webkit' && /session deleted because of page crash or hang/.test(
+      String(error && error.message));
+}
+
+module.exports = { engine, lacks, launch, lostSession };

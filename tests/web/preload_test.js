@@ -15,7 +15,7 @@ function fetched() {
   const script = entries.find((entry) => file(entry) === 'page.js');
   return { scriptCame: script.responseEnd,
            files: entries.filter((entry) => /\.(m?js|wasm)$/.test(file(entry)))
-               .map((entry) => [file(entry), Math.round(entry.startTime)]) };
+               .map((entry) => [file(entry), entry.startTime]) };
 }
 
 // The scripts that the page's script does not import: its own two, the service worker, and
@@ -29,8 +29,12 @@ test("a program's page preloads its script modules and its code; the list, no co
     const { scriptCame, files } = await page.evaluate(fetched);
     const imported = files.filter(([file]) => !notImported.includes(file));
     assert.ok(imported.some(([file]) => file === 'page/runner.js'), `no runner in ${files}`);
-    assert.deepStrictEqual(imported.filter(([, at]) => at >= scriptCame), [],
-                           `asked for after the page's script came, at ${scriptCame} ms`);
+    // (compared unrounded: a preload asked for a fraction of a millisecond before the script
+    // came is not one asked for after it)
+    const late = imported.filter(([, at]) => at >= scriptCame);
+    assert.deepStrictEqual(late.map(([file, at]) => `${file} at ${at.toFixed(1)} ms`), [],
+                           `asked for after the page's script came, at ` +
+                           `${scriptCame.toFixed(1)} ms`);
     assert.strictEqual(files.filter(([file]) => file === 'fractals.wasm').length, 1,
                        `the module's code fetched other than once: ${files}`);
     assert.deepStrictEqual(page.errors, []);

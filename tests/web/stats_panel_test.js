@@ -9,7 +9,7 @@ const assert = require('node:assert');
 const { spawnSync } = require('node:child_process');
 const { isDeepStrictEqual } = require('node:util');
 const {
-  lacks, phone, withSite, openProgram, startByClick, awaitTitleWait,
+  lacks, phone, withSite, openProgram, startByClick, awaitTitleWait, afterFrame,
 } = require('./browser');
 
 // The native runner's summary of a run, as the panel should show it: each figure by its key.
@@ -149,6 +149,7 @@ test('hidden, the panel gives the screen its room and stays hidden; shown, the e
          const width = () => page.evaluate(
              () => document.getElementById('screen').getBoundingClientRect().width);
          assert.ok(await page.isVisible('#figures'));
+         await afterFrame(page);  // the screen's fit to its room comes with a frame
          const beside = await width();
          await page.uncheck('#show-figures');
          assert.ok(!(await page.isVisible('#figures')), 'the panel stays when hidden');
@@ -168,7 +169,9 @@ test('hidden, the panel gives the screen its room and stays hidden; shown, the e
          // The screen's fit follows the panel at the next layout, a frame later in some engines.
          await page.waitForFunction((w) => Math.abs(document.getElementById('screen')
              .getBoundingClientRect().width - w) < 1, beside, { timeout: 5000 }).catch(() => {});
-         assert.ok(Math.abs(await width() - beside) < 1, 'shown again, not beside the screen');
+         const shownWidth = await width();
+         assert.ok(Math.abs(shownWidth - beside) < 1,
+                   `shown again, not beside the screen: ${shownWidth} pixels wide, not ${beside}`);
          assert.deepStrictEqual(page.errors, []);
        });
      });
