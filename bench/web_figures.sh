@@ -57,9 +57,9 @@ native_gif_ms=$(best_ms "$bin/headless" murvane --seed 1 --keys x --gif /dev/nul
 # (web_figures.js).
 read -r browser_ms native_ms run_low run_high first_frame_ms first_frame_low first_frame_high \
   paced_ms page_cpu window_cpu \
-  window_low window_high page_cpu_bare shown_low shown_high recorded_frames display_frames \
+  window_low window_high page_cpu_hidden shown_low shown_high recorded_frames display_frames \
   frames_low frames_high run_ratio window_ratio shown_ratio frames_ratio page_gif_ms \
-  floor_cpu links < <(FRACTALS_SITE=$site FRACTALS_HEADLESS="$bin/headless" \
+  bare_page_cpu links < <(FRACTALS_SITE=$site FRACTALS_HEADLESS="$bin/headless" \
   FRACTALS_BIN="$bin" PROGRAMS_TABLE="$here/../programs.tsv" \
   FRACTALS_SERVE="$here/../web/serve.sh" node "$here/web_figures.js")
 report "murvane unpaced in Chromium, seed 1, key to bell (median of 5 in turns)" "$browser_ms" ms \
@@ -102,9 +102,10 @@ report "CPU of the page's main thread while paced murvane grows (5 in turns with
 # Not a target: what Chromium's main thread takes for a canvas that changes at every frame with
 # no page around it, which the page's figure above cannot go under.
 report "CPU of a bare page's main thread, a small box put at every frame (5 in turns)" \
-  "$floor_cpu" "% of a core" "the window process's" "$window_cpu" - -
+  "$bare_page_cpu" "% of a core" "the window process's" "$window_cpu" - -
 report "CPU of the page's main thread while paced murvane grows, its figures shown (5 in turns)" \
-  "$page_cpu" "% of a core" "the figures hidden" "$page_cpu_bare" 0 1.2 "$shown_low" "$shown_high" \
+  "$page_cpu" "% of a core" "the figures hidden" "$page_cpu_hidden" 0 1.2 "$shown_low" \
+  "$shown_high" \
   "$shown_ratio"
 
 read -r share_844 share_640 cls_desktop cls_phone list_fetched list_needed page_fetched \
