@@ -14,8 +14,7 @@ source "$here/window_measures.sh"
 export WINE_PREFIX_TEMPLATE="$1/wine-prefix"
 bash "$here/../tests/windows/make_wine_prefix.sh" "$WINE_PREFIX_TEMPLATE" >/dev/null
 # shellcheck source=../tests/windows/wine.sh
-WINE_OWN_TRAP=1 source "$here/../tests/windows/wine.sh"
-trap 'wine_cleanup; cleanup' EXIT
+source "$here/../tests/windows/wine.sh"
 murvane="$1/bin/murvane.exe" linux_bin=$2
 # murvane.exe under wine, what wine and its libraries print (the ALSA library's complaints of a
 # machine with no sound card among it) kept in the work folder, out of the figures.

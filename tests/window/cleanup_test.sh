@@ -11,9 +11,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Runs a test that starts murvane, holds it still, notes every process it started in $work/pids
-# and then does $1; checks that it ends within 10 s and that none of its processes is left.
+# and then does $1; checks that it ends within 10 s, that none of its processes is left, and
+# that what it printed matches $2.
 check_way_out() {
-  local way=$1 start status=0
+  local way=$1 said=$2 start status=0
   start=$(date +%s%N)
   # shellcheck disable=SC2016  # the inner script's own words, expanded there
   TEST_LIMIT=3 timeout -s KILL 10 bash -c '
@@ -27,6 +28,7 @@ check_way_out() {
     case $way in
       fails) fail "on purpose" ;;
       hangs) while :; do sleep 0.1; done ;;
+      errs) quiet_step() { grep -q anything /dev/null; }; quiet_step ;;
     esac' inner "$bin" "$work/pids" "$way" "$display_sh" 2>"$work/stderr" || status=$?
   local took_ms=$((($(date +%s%N) - start) / 1000000))
   [ "$status" != 137 ] || { echo "FAIL: the test that $way did not end in 10 s"; exit 1; }
@@ -42,9 +44,13 @@ check_way_out() {
     fi
   done
   [ ${#left[@]} = 0 ] || { echo "FAIL: the test that $way left ${left[*]} running"; exit 1; }
+  grep -qE -- "$said" "$work/stderr" ||
+    { echo "FAIL: the test that $way did not say \"$said\": $(cat "$work/stderr")"; exit 1; }
   echo "the test that $way ended in $took_ms ms (status $status), its $(wc -w <"$work/pids") processes gone"
   rm -f "$work/pids"
 }
 
-check_way_out fails
-check_way_out hangs
+check_way_out fails "FAIL: on purpose"
+check_way_out hangs "FAIL: the test took more than 3 s"
+# A command that fails unchecked, which ends the test by itself, is named.
+check_way_out errs "FAIL: ended with status 1 after .*: grep -q anything /dev/null \\(status 1\\)"

@@ -21,7 +21,9 @@ alive() {
 }
 
 # Ends every process started: resumed if stopped, asked to end, and killed if it has not within
-# a second (as a program stuck in a call that ignores signals would not).
+# a second (as a program stuck in a call that ignores signals would not). A test's own ways of
+# ending (wine's server, say) are in $exit_hooks, run first.
+exit_hooks=()
 cleanup() {
   local p until
   for p in "${pids[@]}"; do
@@ -35,7 +37,20 @@ cleanup() {
   done
   rm -rf "$work"
 }
-trap cleanup EXIT
+# A command that fails unchecked ends the test (set -e) without a word: the last one that failed
+# is kept, and named if the test ends on a failure that fail() did not report.
+set -o errtrace
+failed_command=""
+trap 'failed_command="${BASH_SOURCE[0]##*/}:$LINENO: $BASH_COMMAND (status $?)"' ERR
+reported=""
+on_exit() {
+  local status=$? hook
+  [ "$status" = 0 ] || [ -n "$reported" ] ||
+    echo "FAIL: ended with status $status${failed_command:+ after $failed_command}" >&2
+  for hook in "${exit_hooks[@]}"; do "$hook"; done
+  cleanup
+}
+trap on_exit EXIT
 trap 'exit 143' TERM INT HUP
 
 # The test's own time limit: past it the test ends as if signalled, cleaning up.
@@ -51,6 +66,7 @@ pids+=($!)
 
 fail() {
   echo "FAIL: $*" >&2
+  reported=1
   exit 1
 }
 

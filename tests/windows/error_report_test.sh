@@ -8,8 +8,7 @@ here=$(dirname "$(readlink -f "$0")")
 # shellcheck source=../window/display.sh
 source "$here/../window/display.sh"
 # shellcheck source=wine.sh
-WINE_OWN_TRAP=1 source "$here/wine.sh"
-trap 'wine_cleanup; cleanup' EXIT
+source "$here/wine.sh"
 # shellcheck source=wine_window.sh
 source "$here/wine_window.sh"
 windows_bin=$1 bin=$(dirname "$2")  # display.sh's headless_screen runs $bin/headless

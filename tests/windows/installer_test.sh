@@ -9,8 +9,7 @@ here=$(dirname "$(readlink -f "$0")")
 # shellcheck source=../window/display.sh
 source "$here/../window/display.sh"
 # shellcheck source=wine.sh
-WINE_OWN_TRAP=1 source "$here/wine.sh"
-trap 'wine_cleanup; cleanup' EXIT
+source "$here/wine.sh"
 installer=$1 zip=$2 version=$3
 shift 3
 executables=("$@" headless)

@@ -9,8 +9,7 @@ source "$here/../window/display.sh"
 # shellcheck source=../window/tune_and_bell.sh
 source "$here/../window/tune_and_bell.sh"
 # shellcheck source=wine.sh
-WINE_OWN_TRAP=1 source "$here/wine.sh"
-trap 'wine_cleanup; cleanup' EXIT
+source "$here/wine.sh"
 windows_bin=$1 exe=$2 tune_hz=$3
 
 # ALSA's only device converts what it is given to 16-bit mono samples and writes them to $audio.

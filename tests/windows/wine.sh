@@ -5,8 +5,8 @@
 # its own, since wine writes into them. Its home
 # is a temporary folder, wine's debug output is off, wine's server is ended on every way out, and
 # wine's own background processes never hold the test's output.
-# Sets $wine_work, the test's folder, removed at the end; wine_cleanup does it, and a test with
-# its own EXIT trap calls it from there.
+# Sets $wine_work, the test's folder, removed at the end by wine_cleanup: from display.sh's way
+# out where a test sourced that first, else from a trap of its own.
 set -euo pipefail
 [ -d "${WINE_PREFIX_TEMPLATE:-}/drive_c" ] || { echo "FAIL: no wine prefix in \$WINE_PREFIX_TEMPLATE" >&2; exit 1; }
 wine_work=$(mktemp -d)
@@ -23,13 +23,16 @@ wine_cleanup() {
   timeout 10 wineserver -w 2>/dev/null || true
   rm -rf "$wine_work"
 }
-if [ -z "${WINE_OWN_TRAP:-}" ]; then
+if declare -p exit_hooks >/dev/null 2>&1; then
+  exit_hooks+=(wine_cleanup)
+else
   trap wine_cleanup EXIT
   trap 'exit 143' TERM INT HUP
 fi
 
 # The server starts first, persistent until the end, its output going nowhere.
-wineserver -p </dev/null >/dev/null 2>&1
+wineserver -p </dev/null >/dev/null 2>&1 ||
+  { echo "FAIL: wine's server did not start" >&2; exit 1; }
 
 # Runs a Windows executable with a time limit: usage: wine_run SECONDS EXE ARGS...
 wine_run() {

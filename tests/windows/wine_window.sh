@@ -18,7 +18,8 @@ start_wine_display() {
   # With no window manager to tell wine that a window was withdrawn, wine waits two seconds for
   # it as the process ends; on a bare display its windows are its own to manage.
   [ -n "${WINDOW_MANAGER:-}" ] ||
-    wine_run 30 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+    wine_run 30 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >"$work/reg.txt" 2>&1 ||
+    fail "wine did not set its windows unmanaged (status $?): $(cat "$work/reg.txt")"
 }
 
 # Starts Windows executable $1 under wine and waits for its window, titled $2: sets
