@@ -15,6 +15,8 @@ export WINE_PREFIX_TEMPLATE="$1/wine-prefix"
 bash "$here/../tests/windows/make_wine_prefix.sh" "$WINE_PREFIX_TEMPLATE" >/dev/null
 # shellcheck source=../tests/windows/wine.sh
 source "$here/../tests/windows/wine.sh"
+# shellcheck source=../tests/windows/wine_window.sh
+source "$here/../tests/windows/wine_window.sh"
 murvane="$1/bin/murvane.exe" linux_bin=$2
 # murvane.exe under wine, what wine and its libraries print (the ALSA library's complaints of a
 # machine with no sound card among it) kept in the work folder, out of the figures.
@@ -23,7 +25,7 @@ murvane_run=(bash -c 'exec wine "$1" 2>>"$2"' murvane.exe "$murvane" "$work/wine
 
 # First frame, as window_figures.sh measures it: the display's framebuffer in a file.
 start_display_to_file
-wine_run 30 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+unmanage_wine_windows
 report_first_frame "under wine: time from start to the first shown frame" 2000 20000 \
   timeout 60 "${murvane_run[@]}"
 

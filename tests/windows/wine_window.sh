@@ -15,10 +15,13 @@ wine_processes() {
 # Starts display.sh's display, 1600 x 1200, on which the first window opens at scale 2.
 start_wine_display() {
   start_display 1600x1200
-  # With no window manager to tell wine that a window was withdrawn, wine waits two seconds for
-  # it as the process ends; on a bare display its windows are its own to manage.
-  [ -n "${WINDOW_MANAGER:-}" ] ||
-    wine_run 30 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >"$work/reg.txt" 2>&1 ||
+  [ -n "${WINDOW_MANAGER:-}" ] || unmanage_wine_windows
+}
+
+# Makes wine's windows its own to manage, as on a bare display: with no window manager to tell
+# wine that a window was withdrawn, wine waits two seconds for it as the process ends.
+unmanage_wine_windows() {
+  wine_run 30 reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >"$work/reg.txt" 2>&1 ||
     fail "wine did not set its windows unmanaged (status $?): $(cat "$work/reg.txt")"
 }
 
