@@ -7,6 +7,8 @@ prefix=$1
 [ -f "$prefix/system.reg" ] && exit 0
 work=$(mktemp -d)
 export WINEPREFIX="$work/prefix" HOME="$work/home" WINEDEBUG=-all
+# Wine's server's folder too (wine.sh gives each test its own).
+export TMPDIR="$work"
 # Made on no display, so that nothing can ask (wine's offer to fetch its .NET and HTML engines,
 # which the programs don't use, is turned down by leaving them out).
 unset DISPLAY WAYLAND_DISPLAY

@@ -13,8 +13,13 @@ wine_work=$(mktemp -d)
 export WINEPREFIX="$wine_work/prefix" HOME="$wine_work/home" WINEDEBUG=-all
 # Wine reaches only the test's own display, if it starts one, never the user's.
 unset DISPLAY WAYLAND_DISPLAY
+# Wine's server keeps its socket in a folder it makes in $TMPDIR, found again through the file
+# "wineserver" in the prefix (with no /run/user folder): the test's own, gone with the test, so
+# that no two tests' servers share a folder.
+export TMPDIR="$wine_work"
 mkdir "$HOME"
 cp -al "$WINE_PREFIX_TEMPLATE" "$WINEPREFIX"
+rm -f "$WINEPREFIX/wineserver"  # the template's server folder, never the test's
 find "$WINEPREFIX" -type f ! -iregex '.*\.\(dll\|exe\|drv\|sys\|acm\|ocx\|cpl\|tlb\|ax\|ds\|nls\|ttf\|fon\|com\|mui\)' \
   -exec sh -c 'for f; do cp -p "$f" "$f.own" && mv "$f.own" "$f"; done' sh {} +
 
